@@ -1,0 +1,10 @@
+#include "platform/App.h"
+
+namespace ww {
+
+App& App::Get() {
+  static App app;
+  return app;
+}
+
+}  // namespace ww

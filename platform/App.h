@@ -1,0 +1,33 @@
+#pragma once
+// Services that outlive a scene: the program's identity, the device, storage and the
+// platform's vendor-like services. Set up by app/ before the game scene is made.
+#include <string>
+
+namespace ww {
+
+class DeviceClock;
+class SettingsStore;
+class AudioBackend;
+class AdNetworkA;  // rewarded adverts, first network
+class AdNetworkB;  // video adverts, second network
+
+struct App {
+  std::string version = WW_VERSION;
+  std::string dataDir;          // persistent data directory
+  std::string assetsDir;        // resources
+  std::string deviceLanguage = "English";  // a Language value name
+  bool headless = false;
+  bool quitRequested = false;
+  int targetFrameRate = 60;
+
+  DeviceClock* clock = nullptr;
+  SettingsStore* settings = nullptr;
+  AudioBackend* audio = nullptr;
+  AdNetworkA* adNetworkA = nullptr;
+  AdNetworkB* adNetworkB = nullptr;
+
+  static App& Get();
+  void Quit() { quitRequested = true; }
+};
+
+}  // namespace ww

@@ -1,0 +1,147 @@
+#include "platform/Object.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Physics.h"
+#include "platform/Scene.h"
+
+namespace ww {
+
+Scene& Component::scene() const { return gameObject->scene(); }
+
+RoutineHandle Behaviour::StartRoutine(Routine r) { return scene().routines().Start(this, std::move(r)); }
+void Behaviour::StopRoutine(RoutineHandle h) { scene().routines().Stop(h); }
+void Behaviour::StopAllRoutines() { scene().routines().StopAll(this); }
+
+GameObject::GameObject(Scene* scene, std::string n) : name(std::move(n)), scene_(scene), id_(scene->NextObjectId()) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (!o->activeSelf_) return false;
+  return !destroyed_;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  bool was = activeInHierarchy();
+  activeSelf_ = active;
+  PropagateActive(was);
+}
+
+// Sends enable/disable steps to this subtree for the part whose effective state changed.
+void GameObject::PropagateActive(bool wasActive) {
+  bool now = activeInHierarchy();
+  if (now == wasActive) return;
+  // Collect first: a step may re-parent or activate other objects.
+  std::vector<GameObject*> subtree{this};
+  for (size_t i = 0; i < subtree.size(); ++i)
+    for (auto* c : subtree[i]->children_)
+      if (c->activeSelf_) subtree.push_back(c);
+  for (auto* o : subtree)
+    for (auto& comp : o->components_)
+      if (auto* b = dynamic_cast<Behaviour*>(comp.get())) {
+        if (now) scene_->BehaviourActivated(b);
+        else scene_->BehaviourDeactivated(b);
+        if (now != o->activeInHierarchy()) break;  // a step flipped it back
+      }
+}
+
+Vec3 GameObject::position() const {
+  if (!parent_) return transform.localPosition;
+  Vec3 pp = parent_->position();
+  Vec3 ps = parent_->lossyScale();
+  float r = parent_->rotation() * 3.14159265358979f / 180.f;
+  Vec3 l{transform.localPosition.x * ps.x, transform.localPosition.y * ps.y, transform.localPosition.z * ps.z};
+  float c = std::cos(r), s = std::sin(r);
+  return {pp.x + l.x * c - l.y * s, pp.y + l.x * s + l.y * c, pp.z + l.z};
+}
+
+void GameObject::SetPosition(Vec3 world) {
+  if (!parent_) { transform.localPosition = world; return; }
+  Vec3 pp = parent_->position();
+  Vec3 ps = parent_->lossyScale();
+  float r = -parent_->rotation() * 3.14159265358979f / 180.f;
+  Vec3 d = world - pp;
+  float c = std::cos(r), s = std::sin(r);
+  Vec3 l{d.x * c - d.y * s, d.x * s + d.y * c, d.z};
+  transform.localPosition = {ps.x != 0 ? l.x / ps.x : 0, ps.y != 0 ? l.y / ps.y : 0, ps.z != 0 ? l.z / ps.z : l.z};
+}
+
+Vec3 GameObject::lossyScale() const {
+  Vec3 s = transform.localScale;
+  for (const GameObject* p = parent_; p; p = p->parent_)
+    s = {s.x * p->transform.localScale.x, s.y * p->transform.localScale.y, s.z * p->transform.localScale.z};
+  return s;
+}
+
+float GameObject::rotation() const {
+  float r = transform.localRotation;
+  for (const GameObject* p = parent_; p; p = p->parent_) r += p->transform.localRotation;
+  return r;
+}
+
+void GameObject::Detach() {
+  if (!parent_) return;
+  auto& sib = parent_->children_;
+  sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  parent_ = nullptr;
+}
+
+void GameObject::SetParent(GameObject* p, bool worldPositionStays) {
+  if (p == parent_) return;
+  for (GameObject* q = p; q; q = q->parent_)
+    if (q == this) return;  // would make a loop
+  bool was = activeInHierarchy();
+  Vec3 world = position();
+  Detach();
+  parent_ = p;
+  if (p) p->children_.push_back(this);
+  if (worldPositionStays) SetPosition(world);
+  PropagateActive(was);
+}
+
+int GameObject::GetSiblingIndex() const {
+  if (!parent_) return 0;
+  auto& sib = parent_->children_;
+  return int(std::find(sib.begin(), sib.end(), this) - sib.begin());
+}
+
+void GameObject::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  auto& sib = parent_->children_;
+  sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  index = std::clamp(index, 0, int(sib.size()));
+  sib.insert(sib.begin() + index, this);
+}
+
+void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+GameObject* GameObject::FindChild(const std::string& n) const {
+  for (auto* c : children_)
+    if (c->name == n) return c;
+  return nullptr;
+}
+
+GameObject* GameObject::FindDescendant(const std::string& n) const {
+  for (auto* c : children_) {
+    if (c->name == n) return c;
+    if (auto* d = c->FindDescendant(n)) return d;
+  }
+  return nullptr;
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+  c->gameObject = this;
+  Component* raw = c.get();
+  components_.push_back(std::move(c));
+  if (auto* col = dynamic_cast<Collider*>(raw)) scene_->physics.Register(col);
+  if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+    scene_->RegisterBehaviour(b);
+    if (activeInHierarchy()) scene_->BehaviourActivated(b);
+  }
+}
+
+}  // namespace ww

@@ -1,0 +1,66 @@
+#pragma once
+// Circle and box colliders with the object's tag and layer; overlap queries and trigger
+// contacts. Every result lists colliders in creation order so runs repeat exactly.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Object.h"
+
+namespace ww {
+
+class Collider : public Component {
+ public:
+  Vec2 offset;
+  bool isTrigger = true;
+  // A moving collider (projectile, enemy) looks for trigger contacts every frame;
+  // static colliders (slots, the bin) only answer queries.
+  bool reportsContacts = false;
+  bool enabled = true;
+  uint64_t order = 0;
+  virtual bool OverlapsCircle(Vec2 c, float r) const = 0;
+  virtual bool ContainsPoint(Vec2 p) const = 0;
+  Vec2 center() const;
+};
+
+class CircleCollider : public Collider {
+ public:
+  float radius = 0.5f;
+  bool OverlapsCircle(Vec2 c, float r) const override;
+  bool ContainsPoint(Vec2 p) const override;
+};
+
+class BoxCollider : public Collider {
+ public:
+  Vec2 size{1, 1};
+  bool OverlapsCircle(Vec2 c, float r) const override;
+  bool ContainsPoint(Vec2 p) const override;
+};
+
+class Physics {
+ public:
+  static constexpr uint32_t AllLayers = 0xffffffffu;
+  // Named layers: the engine hands out layer numbers as names are first asked for.
+  int NameToLayer(const std::string& name);
+  uint32_t GetMask(const std::string& name) { return 1u << NameToLayer(name); }
+
+  std::vector<Collider*> OverlapCircleAll(Vec2 center, float radius, uint32_t mask = AllLayers) const;
+  Collider* OverlapPoint(Vec2 p, uint32_t mask = AllLayers) const;
+  std::vector<Collider*> OverlapPointAll(Vec2 p, uint32_t mask = AllLayers) const;
+
+  // Sends OnTriggerEnter2D for contacts that began this frame.
+  void StepContacts();
+
+  // Colliders register themselves when added (the scene calls these).
+  void Register(Collider* c);
+  void Unregister(Collider* c);
+
+ private:
+  static bool Usable(const Collider* c, uint32_t mask);
+  std::vector<Collider*> colliders_;
+  std::vector<std::pair<uint64_t, uint64_t>> contacts_;  // ordered pairs of collider orders
+  std::vector<std::string> layerNames_{"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
+  uint64_t nextOrder_ = 1;
+};
+
+}  // namespace ww

@@ -1,0 +1,342 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+
+namespace ww {
+
+namespace {
+Scene* g_current = nullptr;
+std::vector<Routine::Handle>& RunningStack() {
+  static std::vector<Routine::Handle> s;
+  return s;
+}
+}  // namespace
+
+Scene* Scene::Current() { return g_current; }
+
+Scene::Scene(std::string n) : name(std::move(n)), routines_(std::make_unique<RoutineScheduler>(*this)) {
+  pools.scene = this;
+  g_current = this;
+}
+
+Scene::~Scene() {
+  // Routines first: their frames may hold pointers into objects.
+  routines_.reset();
+  tweens.KillAll();
+  for (auto& o : objects_) {
+    if (o->destroyed_) continue;
+    for (auto& c : o->components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (b->awoken) b->OnDestroy();
+      }
+  }
+  for (auto& o : objects_)
+    for (auto& c : o->components_)
+      if (auto* col = dynamic_cast<Collider*>(c.get())) physics.Unregister(col);
+  objects_.clear();
+  if (g_current == this) g_current = nullptr;
+}
+
+GameObject* Scene::CreateObject(const std::string& n, GameObject* parent) {
+  objects_.push_back(std::make_unique<GameObject>(this, n));
+  GameObject* o = objects_.back().get();
+  if (parent) o->SetParent(parent);
+  return o;
+}
+
+void Scene::Destroy(GameObject* obj) {
+  if (!obj || obj->destroyed_) return;
+  std::vector<GameObject*> subtree{obj};
+  for (size_t i = 0; i < subtree.size(); ++i)
+    for (auto* c : subtree[i]->children_) subtree.push_back(c);
+  if (obj->activeInHierarchy()) obj->SetActive(false);
+  for (auto* o : subtree) {
+    for (auto& c : o->components_) {
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        routines_->StopAll(b);
+        if (b->awoken) b->OnDestroy();
+      }
+      if (auto* col = dynamic_cast<Collider*>(c.get())) physics.Unregister(col);
+    }
+    tweens.ForgetTarget(o);
+    tweens.CancelDelayed(o);
+    o->destroyed_ = true;
+  }
+  obj->Detach();
+  toDestroy_.insert(toDestroy_.end(), subtree.begin(), subtree.end());
+  if (!inStep_) FlushDestroyed();
+}
+
+void Scene::FlushDestroyed() {
+  if (toDestroy_.empty()) return;
+  behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
+                                   [](Behaviour* b) { return b->gameObject->destroyed(); }),
+                    behaviours_.end());
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; }),
+                 objects_.end());
+  toDestroy_.clear();
+}
+
+GameObject* Scene::Find(const std::string& n) const {
+  for (auto& o : objects_)
+    if (!o->destroyed_ && o->name == n && o->activeInHierarchy()) return o.get();
+  return nullptr;
+}
+
+GameObject* Scene::FindAny(const std::string& n) const {
+  for (auto& o : objects_)
+    if (!o->destroyed_ && o->name == n) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::roots() const {
+  std::vector<GameObject*> r;
+  for (auto& o : objects_)
+    if (!o->destroyed_ && !o->parent_) r.push_back(o.get());
+  return r;
+}
+
+void Scene::RegisterBehaviour(Behaviour* b) {
+  b->order = nextBehaviourOrder_++;
+  behaviours_.push_back(b);
+}
+
+void Scene::BehaviourActivated(Behaviour* b) {
+  Scene* prev = g_current;
+  g_current = this;
+  if (!b->awoken) {
+    b->awoken = true;
+    b->Awake();
+  }
+  if (b->gameObject->activeInHierarchy()) b->OnEnable();
+  g_current = prev ? prev : this;
+}
+
+void Scene::BehaviourDeactivated(Behaviour* b) {
+  if (!b->awoken) return;
+  routines_->StopAll(b);
+  b->OnDisable();
+}
+
+void Scene::Step(float realDt) {
+  g_current = this;
+  inStep_ = true;
+  time.unscaledDeltaTime = realDt;
+  time.deltaTime = realDt * time.timeScale;
+  time.time += time.deltaTime;
+  time.unscaledTime += realDt;
+  time.frameCount++;
+
+  input.BeginFrame();
+
+  size_t n = behaviours_.size();
+  auto usable = [](Behaviour* b) {
+    return b->enabled && !b->gameObject->destroyed() && b->gameObject->activeInHierarchy();
+  };
+  for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i];
+    if (!b->started && usable(b)) {
+      b->started = true;
+      b->Start();
+    }
+  }
+  for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b->started && usable(b)) b->Update();
+  }
+  physics.StepContacts();
+  routines_->StepFrame();
+  tweens.Step(time.deltaTime, time.unscaledDeltaTime);
+  routines_->StepEndOfFrame();
+  inStep_ = false;
+  FlushDestroyed();
+}
+
+template <class F>
+static void Broadcast(const std::vector<Behaviour*>& list, F f) {
+  std::vector<Behaviour*> snapshot = list;
+  for (Behaviour* b : snapshot)
+    if (b->awoken && !b->gameObject->destroyed() && b->gameObject->activeInHierarchy()) f(b);
+}
+
+void Scene::NotifyPause(bool paused) { Broadcast(behaviours_, [&](Behaviour* b) { b->OnApplicationPause(paused); }); }
+void Scene::NotifyFocus(bool focused) { Broadcast(behaviours_, [&](Behaviour* b) { b->OnApplicationFocus(focused); }); }
+void Scene::NotifyQuit() { Broadcast(behaviours_, [&](Behaviour* b) { b->OnApplicationQuit(); }); }
+
+// ---------------------------------------------------------------- routines
+
+RoutineScheduler::~RoutineScheduler() {
+  for (auto& e : entries_)
+    if (e->h) e->h.destroy();
+}
+
+Routine::Handle RoutineScheduler::Running() {
+  auto& s = RunningStack();
+  return s.empty() ? Routine::Handle{} : s.back();
+}
+
+RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine r) {
+  Routine::Handle h = r.release();
+  if (!h) return {};
+  auto e = std::make_unique<Entry>();
+  e->id = nextId_++;
+  e->owner = owner;
+  e->h = h;
+  e->lastFrame = scene_.time.frameCount;
+  Entry* raw = e.get();
+  entries_.push_back(std::move(e));
+  uint64_t id = raw->id;
+  Resume(*raw);
+  return {id};
+}
+
+RoutineScheduler::Entry* RoutineScheduler::FindById(uint64_t id) {
+  for (auto& e : entries_)
+    if (e->id == id) return e.get();
+  return nullptr;
+}
+const RoutineScheduler::Entry* RoutineScheduler::FindById(uint64_t id) const {
+  for (auto& e : entries_)
+    if (e->id == id) return e.get();
+  return nullptr;
+}
+
+void RoutineScheduler::Stop(RoutineHandle h) {
+  if (!h) return;
+  Entry* e = FindById(h.id);
+  if (!e || e->dead) return;
+  e->dead = true;
+  auto& w = e->h.promise().wait;
+  if (w.kind == WaitState::Child) Stop({w.child});
+  if (!e->running) Sweep();
+}
+
+void RoutineScheduler::StopAll(Behaviour* owner) {
+  bool any = false;
+  for (auto& e : entries_)
+    if (e->owner == owner && !e->dead) { e->dead = true; any = true; }
+  if (any) Sweep();
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle h) const {
+  const Entry* e = FindById(h.id);
+  return e && !e->dead;
+}
+
+int RoutineScheduler::Count() const {
+  int n = 0;
+  for (auto& e : entries_) n += e->dead ? 0 : 1;
+  return n;
+}
+
+void RoutineScheduler::Resume(Entry& e) {
+  e.running = true;
+  e.lastFrame = scene_.time.frameCount;
+  e.h.promise().wait = {};
+  RunningStack().push_back(e.h);
+  Scene* prev = g_current;
+  g_current = &scene_;
+  e.h.resume();
+  g_current = prev ? prev : &scene_;
+  RunningStack().pop_back();
+  e.running = false;
+  if (e.h.done()) e.dead = true;
+}
+
+bool RoutineScheduler::Due(const Entry& e) const {
+  const WaitState& w = e.h.promise().wait;
+  switch (w.kind) {
+    case WaitState::None: return true;
+    case WaitState::Seconds: return scene_.time.time + 1e-7 >= w.until;
+    case WaitState::RealSeconds: return scene_.time.unscaledTime + 1e-7 >= w.until;
+    case WaitState::NextFrame: return scene_.time.frameCount > e.lastFrame;
+    case WaitState::EndOfFrame: return false;
+    case WaitState::Until: return !w.predicate || w.predicate();
+    case WaitState::Child: return !IsRunning({w.child});
+  }
+  return false;
+}
+
+void RoutineScheduler::StepFrame() {
+  uint64_t frame = scene_.time.frameCount;
+  // Index loop: resuming may start new routines (appended) or stop others.
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Entry* e = entries_[i].get();
+    if (e->dead || e->running || e->lastFrame == frame) continue;
+    if (Due(*e)) Resume(*e);
+  }
+  Sweep();
+}
+
+void RoutineScheduler::StepEndOfFrame() {
+  std::vector<uint64_t> ids;
+  for (auto& e : entries_)
+    if (!e->dead && e->h.promise().wait.kind == WaitState::EndOfFrame) ids.push_back(e->id);
+  for (uint64_t id : ids) {
+    Entry* e = FindById(id);
+    if (e && !e->dead && !e->running) Resume(*e);
+  }
+  Sweep();
+}
+
+void RoutineScheduler::Sweep() {
+  for (auto& e : entries_)
+    if (e->dead && !e->running && e->h) {
+      e->h.destroy();
+      e->h = {};
+    }
+  entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                                [](const std::unique_ptr<Entry>& e) { return e->dead && !e->running; }),
+                 entries_.end());
+}
+
+void RoutineScheduler::SetWait(Routine::Handle h, WaitState w) { h.promise().wait = std::move(w); }
+
+uint64_t RoutineScheduler::Adopt(Routine::Handle parent, Routine child) {
+  Behaviour* owner = nullptr;
+  for (auto& e : entries_)
+    if (e->h == parent) owner = e->owner;
+  RoutineHandle h = Start(owner, std::move(child));
+  return IsRunning(h) ? h.id : 0;
+}
+
+// ---------------------------------------------------------------- awaitables
+
+static Scene& Here() { return *Scene::Current(); }
+
+bool Routine::promise_type::ChildAwaiter::await_suspend(std::coroutine_handle<promise_type> h) {
+  uint64_t id = Here().routines().Adopt(h, Routine(std::exchange(child, {})));
+  if (id == 0) return false;  // finished at once: carry on without a frame's pause
+  WaitState w;
+  w.kind = WaitState::Child;
+  w.child = id;
+  h.promise().wait = std::move(w);
+  return true;
+}
+
+void WaitSeconds::await_suspend(Routine::Handle h) const {
+  WaitState w;
+  w.kind = WaitState::Seconds;
+  w.until = Here().time.time + seconds;
+  h.promise().wait = std::move(w);
+}
+
+void WaitRealSeconds::await_suspend(Routine::Handle h) const {
+  WaitState w;
+  w.kind = WaitState::RealSeconds;
+  w.until = Here().time.unscaledTime + seconds;
+  h.promise().wait = std::move(w);
+}
+
+void NextFrame::await_suspend(Routine::Handle h) const { h.promise().wait.kind = WaitState::NextFrame; }
+void EndOfFrame::await_suspend(Routine::Handle h) const { h.promise().wait.kind = WaitState::EndOfFrame; }
+
+void WaitUntil::await_suspend(Routine::Handle h) const {
+  WaitState w;
+  w.kind = WaitState::Until;
+  w.predicate = predicate;
+  h.promise().wait = std::move(w);
+}
+
+}  // namespace ww

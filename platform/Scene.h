@@ -1,0 +1,115 @@
+#pragma once
+// A scene owns its objects and runs one frame as: input -> every active behaviour's Update
+// in creation order -> trigger contacts -> routines -> tweens and delayed calls ->
+// end-of-frame waits -> drawing (by the host).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Input.h"
+#include "platform/Object.h"
+#include "platform/Physics.h"
+#include "platform/Pool.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "platform/Tween.h"
+
+namespace ww {
+
+class Camera;
+class RoutineScheduler;
+
+class Scene {
+ public:
+  explicit Scene(std::string name = "Game");
+  ~Scene();
+  Scene(const Scene&) = delete;
+
+  std::string name;
+  Time time;
+  Input input;
+  TweenEngine tweens;
+  Physics physics;
+  PoolManager pools;
+  Random random;
+  Camera* mainCamera = nullptr;
+
+  // The scene whose frame is running (or the last one made), for code with no object at hand.
+  static Scene* Current();
+
+  GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
+  // Destroyed at the end of the frame; disabled at once.
+  void Destroy(GameObject* obj);
+  GameObject* Find(const std::string& name) const;  // first active object of that name
+  GameObject* FindAny(const std::string& name) const;  // active or not
+  std::vector<GameObject*> roots() const;
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+  // One frame of dt game seconds before the time scale (the real frame time).
+  void Step(float realDt);
+
+  // Lifecycle notifications, sent to every behaviour of an active object.
+  void NotifyPause(bool paused);
+  void NotifyFocus(bool focused);
+  void NotifyQuit();
+
+  RoutineScheduler& routines() { return *routines_; }
+
+  // Object and behaviour bookkeeping (used by GameObject).
+  void RegisterBehaviour(Behaviour* b);
+  void BehaviourActivated(Behaviour* b);
+  void BehaviourDeactivated(Behaviour* b);
+  uint64_t NextObjectId() { return nextObjectId_++; }
+
+ private:
+  void FlushDestroyed();
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Behaviour*> behaviours_;
+  std::vector<GameObject*> toDestroy_;
+  std::unique_ptr<RoutineScheduler> routines_;
+  uint64_t nextObjectId_ = 1;
+  uint64_t nextBehaviourOrder_ = 1;
+  bool inStep_ = false;
+};
+
+// Routines of the whole scene.
+class RoutineScheduler {
+ public:
+  explicit RoutineScheduler(Scene& s) : scene_(s) {}
+  ~RoutineScheduler();
+  RoutineHandle Start(Behaviour* owner, Routine r);
+  void Stop(RoutineHandle h);
+  void StopAll(Behaviour* owner);
+  bool IsRunning(RoutineHandle h) const;
+  int Count() const;
+  // Resume what is due in this frame's routine phase, then the end-of-frame waits.
+  void StepFrame();
+  void StepEndOfFrame();
+
+  // Used by the awaitables while a routine is running.
+  static Routine::Handle Running();
+  void SetWait(Routine::Handle h, WaitState w);
+  uint64_t Adopt(Routine::Handle parent, Routine child);
+
+ private:
+  struct Entry {
+    uint64_t id;
+    Behaviour* owner;
+    Routine::Handle h;
+    uint64_t lastFrame;  // frame of its last resume; never resumed twice in one frame
+    bool dead = false;
+    bool running = false;
+  };
+  Entry* FindById(uint64_t id);
+  const Entry* FindById(uint64_t id) const;
+  void Resume(Entry& e);
+  bool Due(const Entry& e) const;
+  void Sweep();
+
+  Scene& scene_;
+  std::vector<std::unique_ptr<Entry>> entries_;
+  uint64_t nextId_ = 1;
+};
+
+}  // namespace ww

@@ -1,0 +1,125 @@
+#pragma once
+// Our tween engine: float seconds, loops, kill by target. Eases come from tweeny.
+//
+//   scene.tweens.Scale(panel, {1, 1, 1}, 0.3f).SetEase(Ease::OutBack).OnComplete([]{...});
+//   scene.tweens.Kill(panel);
+//   scene.tweens.DelayedCall(owner, 3.f, [] {...});
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <string>
+
+#include "platform/Math.h"
+
+namespace ww {
+
+class GameObject;
+
+enum class Ease {
+  Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic,
+  InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo,
+  InOutExpo, InCirc, OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack,
+  InOutBack, InBounce, OutBounce, InOutBounce
+};
+// "OutBack", "InSine", ... ; Linear for an unknown name (and ok=false).
+Ease EaseFromName(const std::string& name, bool* ok = nullptr);
+const char* EaseName(Ease e);
+// Progress p in [0, 1] through the ease; may overshoot for back and elastic.
+float Evaluate(Ease e, float p);
+
+enum class LoopType { Restart, Yoyo, Incremental };
+
+enum class TweenProp { Position, LocalPosition, PositionX, PositionY, Scale, Rotation, Shake, Alpha, Fill, Custom };
+
+class Tween {
+ public:
+  Tween& SetEase(Ease e) { ease = e; return *this; }
+  Tween& SetEase(const std::string& name) { ease = EaseFromName(name); return *this; }
+  Tween& SetDelay(float s) { delay = s; return *this; }
+  // loops = -1 repeats forever; 1 plays once.
+  Tween& SetLoops(int n, LoopType t = LoopType::Restart) { loops = n; loopType = t; return *this; }
+  Tween& SetRealTime(bool real = true) { realTime = real; return *this; }
+  Tween& SetRelative(bool rel = true) { relative = rel; return *this; }
+  Tween& OnComplete(std::function<void()> f) { onComplete = std::move(f); return *this; }
+
+  uint64_t id = 0;
+  GameObject* target = nullptr;
+  TweenProp prop = TweenProp::Custom;
+  Vec3 from, to;  // for one-axis and scalar props only x is used
+  bool fromSet = false;
+  float duration = 0;
+  float delay = 0;
+  Ease ease = Ease::OutQuad;  // the default ease of the facility
+  int loops = 1;
+  LoopType loopType = LoopType::Restart;
+  bool realTime = false;
+  bool relative = false;
+  float strength = 0;  // shake
+  int vibrato = 10;    // shake
+  std::function<void(float)> custom;  // Custom: receives the eased value from from.x to to.x
+  std::function<void()> onComplete;
+
+  // Progress bookkeeping.
+  float elapsed = 0;
+  int completedLoops = 0;
+  bool started = false;
+  bool killed = false;
+  Vec3 shakeOrigin;
+};
+
+class TweenEngine {
+ public:
+  // Absolute world move, relative move, one-axis world moves.
+  Tween& Move(GameObject* t, Vec3 to, float duration);
+  Tween& MoveLocal(GameObject* t, Vec3 to, float duration);
+  Tween& MoveBy(GameObject* t, Vec3 by, float duration);
+  Tween& MoveX(GameObject* t, float x, float duration);
+  Tween& MoveY(GameObject* t, float y, float duration);
+  Tween& Scale(GameObject* t, Vec3 to, float duration);
+  Tween& Rotate(GameObject* t, float degrees, float duration);
+  // Shakes the local position around where it is now, ending where it began.
+  Tween& Shake(GameObject* t, float duration, float strength, int vibrato = 10);
+  // Alpha of the target's sprite, picture or label.
+  Tween& Fade(GameObject* t, float alpha, float duration);
+  // Fill amount of the target's picture.
+  Tween& Fill(GameObject* t, float amount, float duration);
+  // Any float; the setter receives the eased value each step.
+  Tween& Value(GameObject* owner, float from, float to, float duration, std::function<void(float)> set);
+
+  // Stops every tween of the target; completes them first when complete is set.
+  int Kill(GameObject* target, bool complete = false);
+  void KillId(uint64_t id);
+  void KillAll();
+  bool IsTweening(GameObject* target) const;
+  int Count() const;
+
+  // Delayed calls: run f after seconds of game (or real) time; cancel all calls of one owner.
+  uint64_t DelayedCall(const void* owner, float seconds, std::function<void()> f, bool realTime = false);
+  int CancelDelayed(const void* owner);
+  int DelayedCount(const void* owner) const;
+
+  // Advances everything by one frame's game and real seconds.
+  void Step(float dt, float unscaledDt);
+  // Forget every tween of an object about to be destroyed (no callbacks).
+  void ForgetTarget(GameObject* target);
+
+ private:
+  Tween& Add(GameObject* t, TweenProp p, Vec3 to, float duration);
+  void Apply(Tween& tw, float eased);
+  void Begin(Tween& tw);
+  Vec3 Current(const Tween& tw) const;
+
+  struct Delayed {
+    uint64_t id;
+    const void* owner;
+    double remaining;
+    bool realTime;
+    std::function<void()> f;
+    bool dead = false;
+  };
+  std::list<Tween> tweens_;
+  std::list<Delayed> delayed_;
+  uint64_t nextId_ = 1;
+};
+
+}  // namespace ww
