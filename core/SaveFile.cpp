@@ -1,0 +1,93 @@
+// Reading and writing the save file itself.
+#include "core/SaveFile.h"
+
+#include <fmt/format.h>
+
+#include "platform/Base64.h"
+#include "platform/Log.h"
+#include "platform/Storage.h"
+#include "platform/Utf8.h"
+
+namespace {
+
+std::string_view TrimSpace(std::string_view s) {
+  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!s.empty() && space(s.front())) s.remove_prefix(1);
+  while (!s.empty() && space(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Moves an unreadable save out of the way under a name stamped with the time it was
+// found, so the new record that replaces it does not destroy what the player had.
+void KeepAside(const std::string& path, const ww::DateTime& now, const std::string& reason) {
+  std::string stamp = fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", now.year, now.month, now.day,
+                                  now.hour, now.minute, now.second);
+  std::string aside = path + ".bad-" + stamp;
+  for (int n = 2; ww::FileExists(aside); ++n) aside = path + ".bad-" + stamp + "-" + std::to_string(n);
+  std::string error;
+  if (ww::RenameFile(path, aside, &error)) {
+    ww::Log::Error("Save file " + path + " could not be loaded (" + reason + "); kept as " + aside +
+                   ", starting a new record.");
+  } else {
+    ww::Log::Error("Save file " + path + " could not be loaded (" + reason +
+                   ") nor kept aside (" + error + "); starting a new record.");
+  }
+}
+
+}  // namespace
+
+std::string EncodeSave(const MyInfo& record) {
+  return ww::Base64::Encode(MyInfoToJson(record).dump());
+}
+
+bool DecodeSave(const std::string& fileText, MyInfo& out, std::string* error) {
+  std::string bytes;
+  if (!ww::Base64::Decode(TrimSpace(fileText), bytes)) {
+    if (error) *error = "the text is not Base64";
+    return false;
+  }
+  if (!ww::Utf8::IsValid(bytes)) {
+    if (error) *error = "the decoded bytes are not UTF-8";
+    return false;
+  }
+  ww::Json doc;
+  std::string parseError;
+  if (!ww::ParseJson(bytes, doc, &parseError)) {
+    if (error) *error = "the JSON cannot be parsed: " + parseError;
+    return false;
+  }
+  return MyInfoFromJson(doc, out, error);
+}
+
+bool Save(const MyInfo& record, const std::string& path) {
+  std::string text, error;
+  try {
+    text = EncodeSave(record);
+  } catch (const std::exception& e) {
+    ww::Log::Error(std::string("Save failed: ") + e.what());
+    return false;
+  }
+  if (!ww::WriteFileAtomic(path, text, &error)) {
+    ww::Log::Error("Save failed: " + error);
+    return false;
+  }
+  return true;
+}
+
+LoadOutcome ReadSave(const std::string& path, MyInfo& out, const ww::DateTime& now) {
+  if (!ww::FileExists(path)) return LoadOutcome::NoFile;
+  std::string text, error;
+  MyInfo loaded;
+  if (!ww::ReadFile(path, text)) {
+    error = "it cannot be read";
+  } else {
+    DecodeSave(text, loaded, &error);
+  }
+  if (!error.empty()) {
+    KeepAside(path, now, error);
+    return LoadOutcome::Unreadable;
+  }
+  RepairRecord(loaded);
+  out = std::move(loaded);
+  return LoadOutcome::Loaded;
+}

@@ -1,0 +1,195 @@
+#include "platform/Storage.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/App.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace ww {
+namespace {
+
+std::string Reason(const std::string& what, const std::string& path, int err) {
+  return what + " " + path + ": " + std::strerror(err);
+}
+
+bool IsDirectory(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_directory(path, ec);
+}
+
+}  // namespace
+
+bool ReadFile(const std::string& path, std::string& out) {
+  // A directory opens on some systems but reads nothing; it is not a file.
+  if (IsDirectory(path)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) return false;
+  out = std::move(buffer).str();
+  return true;
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error) {
+  std::string temp = path + ".tmp";
+  auto fail = [&](const std::string& what, const std::string& where, int err, int fd) {
+    if (fd >= 0) ::close(fd);
+    ::unlink(temp.c_str());
+    if (error) *error = Reason(what, where, err);
+    return false;
+  };
+
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    int err = errno;
+    if (error) *error = Reason("cannot create", temp, err);
+    return false;  // nothing was made, nothing to remove
+  }
+  const char* p = data.data();
+  size_t left = data.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail("cannot write", temp, errno, fd);
+    }
+    p += n;
+    left -= size_t(n);
+  }
+  if (::fsync(fd) != 0) return fail("cannot flush", temp, errno, fd);
+  if (::close(fd) != 0) return fail("cannot close", temp, errno, -1);
+  if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace", path, errno, -1);
+
+  // Make the rename itself durable; the data is already safe, so a failure here is ignored.
+  std::string dir = fs::path(path).parent_path().string();
+  int dirFd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return true;
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec)) && !ec;
+}
+
+bool RenameFile(const std::string& from, const std::string& to, std::string* error) {
+  if (::rename(from.c_str(), to.c_str()) == 0) return true;
+  if (error) *error = Reason("cannot move", from + " to " + to, errno);
+  return false;
+}
+
+std::string DefaultDataDir() {
+  std::string base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    base = std::string(home) + "/.local/share";
+  } else {
+    base = ".";
+  }
+  std::string dir = base + "/whiskerwall";
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) Log::Error("Cannot create the data directory " + dir + ": " + ec.message());
+  return dir;
+}
+
+std::string AssetsDir() {
+  if (const char* env = std::getenv("WW_ASSETS"); env && *env) {
+    if (IsDirectory(env)) return env;
+    Log::Error(std::string("WW_ASSETS is not a directory: ") + env);
+  }
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+      if (IsDirectory((dir / "assets").string())) return (dir / "assets").string();
+      if (dir == dir.root_path()) break;
+    }
+  }
+#ifdef WW_SOURCE_ASSETS
+  if (IsDirectory(WW_SOURCE_ASSETS)) return WW_SOURCE_ASSETS;
+#endif
+  return "assets";
+}
+
+bool ReadResource(const std::string& relativePath, std::string& out) {
+  fs::path rel(relativePath);
+  bool escapes = relativePath.empty() || rel.is_absolute();
+  for (const auto& part : rel) escapes |= part == "..";
+  if (escapes) {
+    Log::Error("Refused resource path outside the assets: " + relativePath);
+    return false;
+  }
+  const std::string& configured = App::Get().assetsDir;
+  std::string base = configured.empty() ? AssetsDir() : configured;
+  return ReadFile(base + "/" + relativePath, out);
+}
+
+SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
+  if (path_.empty() || !FileExists(path_)) return;
+  std::string text, error;
+  Json doc;
+  if (!ReadFile(path_, text)) {
+    error = "it cannot be read";
+  } else if (!ParseJson(text, doc, &error)) {
+    // error holds the parser's message
+  } else if (!doc.is_object()) {
+    error = "it does not hold a JSON object";
+  }
+  if (!error.empty()) {
+    Log::Error("Settings file " + path_ + " ignored: " + error);
+    return;
+  }
+  for (const auto& [key, value] : doc.items()) {
+    bool isInt = value.is_number_integer() && value.get<int64_t>() >= INT_MIN &&
+                 value.get<int64_t>() <= INT_MAX;
+    if (value.is_number_unsigned()) isInt = value.get<uint64_t>() <= uint64_t(INT_MAX);
+    if (!isInt) {
+      Log::Error("Settings file " + path_ + ": \"" + key + "\" is not an int; ignored.");
+      continue;
+    }
+    values_[key] = value.get<int>();
+  }
+}
+
+int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? defaultValue : it->second;
+}
+
+void SettingsStore::SetInt(const std::string& key, int value) { values_[key] = value; }
+bool SettingsStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+void SettingsStore::DeleteKey(const std::string& key) { values_.erase(key); }
+void SettingsStore::DeleteAll() { values_.clear(); }
+
+bool SettingsStore::Flush() {
+  if (path_.empty()) return true;
+  Json doc = Json::object();
+  for (const auto& [key, value] : values_) doc[key] = value;
+  std::string error;
+  if (!WriteFileAtomic(path_, doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n", &error)) {
+    Log::Error("Settings not saved: " + error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace ww

@@ -1,0 +1,55 @@
+#pragma once
+// Files the game keeps between runs (save, settings) and the read-only resources it ships.
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace ww {
+
+// Whole file as bytes; false when it cannot be opened or read.
+bool ReadFile(const std::string& path, std::string& out);
+
+// Writes a temporary file beside `path`, flushes it to the device and renames it over
+// `path`, so a crash or a full disk never leaves half a file: on false the old file is
+// still there, untouched, and `error` (if given) says what failed.
+bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error = nullptr);
+
+// Something (file or directory) exists at the path.
+bool FileExists(const std::string& path);
+
+// Moves a file; false with the reason when it cannot.
+bool RenameFile(const std::string& from, const std::string& to, std::string* error = nullptr);
+
+// $XDG_DATA_HOME (or ~/.local/share) + "/whiskerwall", created if missing.
+std::string DefaultDataDir();
+
+// The assets/ directory: $WW_ASSETS, else an assets/ beside the executable or in one of
+// its parent directories, else the source tree's assets/ the build was made from.
+std::string AssetsDir();
+
+// A resource by its path under assets/ (App::Get().assetsDir when set, else AssetsDir()).
+// Paths that leave the assets directory (absolute, or with "..") are refused.
+bool ReadResource(const std::string& relativePath, std::string& out);
+
+// Named integers that outlive the run (the language, the chosen background). Changes stay
+// in memory until Flush, which writes them as one JSON object atomically.
+class SettingsStore {
+ public:
+  // Loads the file at `path` if there is one; a file that cannot be read as settings is
+  // logged and ignored (the next Flush replaces it). An empty path keeps settings in memory.
+  explicit SettingsStore(std::string path = {});
+
+  int GetInt(const std::string& key, int defaultValue = 0) const;
+  void SetInt(const std::string& key, int value);
+  bool HasKey(const std::string& key) const;
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+  bool Flush();  // false (and logged) when the file could not be written
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+  std::map<std::string, int> values_;
+};
+
+}  // namespace ww
