@@ -1,0 +1,126 @@
+#include "platform/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
+
+namespace ww {
+
+namespace {
+int MixerVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+SdlAudio::SdlAudio() {
+  if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      Log::Error(std::string("Audio device could not be opened, playing silent: ") + SDL_GetError());
+      return;
+    }
+    ownsSubsystem_ = true;
+  }
+  // The clips are 22050 Hz mono; the device runs at the usual rate and the mixer converts
+  // each clip once at load, not on every play. 1024 frames keep taps feeling immediate.
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Log::Error(std::string("Audio device could not be opened, playing silent: ") + Mix_GetError());
+    if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    ownsSubsystem_ = false;
+    return;
+  }
+  open_ = true;
+  Mix_AllocateChannels(kChannels);
+  Mix_VolumeMusic(MixerVolume(musicVolume_));
+}
+
+SdlAudio::~SdlAudio() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
+  if (music_) Mix_FreeMusic(music_);
+  Mix_CloseAudio();
+  if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::LoadClip(const std::string& name, const std::string& path) {
+  if (!open_) return false;
+  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  if (!chunk) {
+    Log::Error("Sound clip could not be loaded: " + path + " (" + Mix_GetError() + ")");
+    return false;
+  }
+  auto it = chunks_.find(name);
+  if (it != chunks_.end()) {
+    // A channel may still be playing the old clip; it must stop before the memory goes.
+    for (int ch = 0; ch < kChannels; ++ch)
+      if (Mix_GetChunk(ch) == it->second) Mix_HaltChannel(ch);
+    Mix_FreeChunk(it->second);
+    it->second = chunk;
+  } else {
+    chunks_.emplace(name, chunk);
+  }
+  return true;
+}
+
+int SdlAudio::FreeChannel() {
+  // Round robin from the last channel used, so a finished channel is not reused while a
+  // just-started one sits idle; when all are busy the oldest sound makes way.
+  for (int i = 0; i < kChannels; ++i) {
+    int ch = (nextChannel_ + i) % kChannels;
+    if (!Mix_Playing(ch)) {
+      nextChannel_ = (ch + 1) % kChannels;
+      return ch;
+    }
+  }
+  int oldest = Mix_GroupOldest(-1);
+  if (oldest < 0) return -1;
+  Mix_HaltChannel(oldest);
+  return oldest;
+}
+
+void SdlAudio::PlayOneShot(const std::string& name, float volume) {
+  if (!open_ || volume <= 0) return;
+  auto it = chunks_.find(name);
+  if (it == chunks_.end()) return;
+  int ch = FreeChannel();
+  if (ch < 0) return;
+  // The chunk's own volume is shared by every play of that clip, so the volume of this
+  // play goes on its channel, set before it starts so no buffer is mixed at a stale level.
+  Mix_Volume(ch, MixerVolume(volume));
+  if (Mix_PlayChannel(ch, it->second, 0) < 0) Mix_Volume(ch, MIX_MAX_VOLUME);
+}
+
+void SdlAudio::PlayMusic(const std::string& path, bool loop) {
+  if (!open_) return;
+  if (!music_ || path != musicPath_) {
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    music_ = Mix_LoadMUS(path.c_str());
+    musicPath_ = music_ ? path : std::string();
+    if (!music_) {
+      Log::Error("Music could not be loaded: " + path + " (" + Mix_GetError() + ")");
+      return;
+    }
+  }
+  if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) {
+    Log::Error("Music could not be played: " + path + " (" + Mix_GetError() + ")");
+    return;
+  }
+  Mix_VolumeMusic(MixerVolume(musicVolume_));
+}
+
+void SdlAudio::SetMusicVolume(float volume) {
+  musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+  if (open_) Mix_VolumeMusic(MixerVolume(musicVolume_));
+}
+
+void SdlAudio::StopMusic() {
+  if (open_) Mix_HaltMusic();
+}
+
+std::unique_ptr<AudioBackend> CreateSdlAudio() { return std::make_unique<SdlAudio>(); }
+
+}  // namespace ww
