@@ -1,0 +1,247 @@
+#include "platform/UI.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Scene.h"
+
+namespace ww {
+
+namespace {
+
+constexpr float kDegToRad = 3.14159265358979f / 180.f;
+
+// Where an object's centre sits on the canvas, and the scale and turn its children inherit.
+struct Placement {
+  Vec2 centre;
+  Vec2 scale{1, 1};
+  float rotation = 0;  // degrees, counter-clockwise as seen
+  bool isRoot = false;
+};
+
+bool HasCanvasAbove(const GameObject* o) {
+  for (const GameObject* p = o->parent(); p; p = p->parent())
+    if (p->GetComponent<Canvas>()) return true;
+  return false;
+}
+
+// A canvas root (or a loose root with no canvas at all) is the origin of its children:
+// the canvas's top-left corner moved by the root's own position.
+bool IsCanvasRoot(const GameObject* o) { return !o->parent() || (o->GetComponent<Canvas>() && !HasCanvasAbove(o)); }
+
+Placement RootPlacement(const GameObject* o) {
+  const Transform& t = o->transform;
+  return {{t.localPosition.x, t.localPosition.y}, {t.localScale.x, t.localScale.y}, t.localRotation, true};
+}
+
+// Canvas y points down, so a counter-clockwise turn (as seen) of (x, y) is
+// (x cos + y sin, -x sin + y cos).
+Vec2 TurnOnCanvas(Vec2 v, float degrees) {
+  if (degrees == 0) return v;
+  float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
+  return {v.x * c + v.y * s, -v.x * s + v.y * c};
+}
+
+Placement ChildPlacement(const Placement& parent, const GameObject* o) {
+  const Transform& t = o->transform;
+  Vec2 offset{t.localPosition.x * parent.scale.x, t.localPosition.y * parent.scale.y};
+  return {parent.centre + TurnOnCanvas(offset, parent.rotation),
+          {parent.scale.x * t.localScale.x, parent.scale.y * t.localScale.y},
+          parent.rotation + t.localRotation, false};
+}
+
+Placement PlacementOf(const GameObject* o) {
+  if (IsCanvasRoot(o)) return RootPlacement(o);
+  return ChildPlacement(PlacementOf(o->parent()), o);
+}
+
+// A root's own picture covers the canvas from its origin; everything else is centred.
+Rect RectOf(const Graphic& g, const Placement& p) {
+  float w = g.size.x * std::fabs(p.scale.x), h = g.size.y * std::fabs(p.scale.y);
+  if (p.isRoot) return {p.centre.x, p.centre.y, w, h};
+  return {p.centre.x - w / 2, p.centre.y - h / 2, w, h};
+}
+
+struct CanvasEntry {
+  DrawItem item;
+  Graphic* graphic;
+  bool blocks;  // takes taps: a raycast target not under a group that lets taps through
+};
+
+void WalkCanvas(GameObject* o, const Placement& p, float alpha, bool groupsBlock,
+                std::vector<CanvasEntry>& out) {
+  if (auto* g = o->GetComponent<CanvasGroup>()) {
+    alpha *= g->alpha;
+    groupsBlock = groupsBlock && g->blocksRaycasts;
+  }
+  for (auto& c : o->components()) {
+    auto* gr = dynamic_cast<Graphic*>(c.get());
+    if (!gr) continue;
+    DrawItem::Kind kind = dynamic_cast<Text*>(gr) ? DrawItem::Label : DrawItem::Picture;
+    Color col = gr->color;
+    col.a *= alpha;
+    out.push_back({{kind, gr, RectOf(*gr, p), p.rotation, col}, gr, gr->raycastTarget && groupsBlock});
+  }
+  for (GameObject* ch : o->children())
+    if (ch->activeSelf() && !ch->destroyed()) WalkCanvas(ch, ChildPlacement(p, ch), alpha, groupsBlock, out);
+}
+
+std::vector<GameObject*> CanvasRoots(Scene& scene) {
+  std::vector<GameObject*> roots;
+  for (auto& o : scene.objects())
+    if (!o->destroyed() && o->GetComponent<Canvas>() && !HasCanvasAbove(o.get()) && o->activeInHierarchy())
+      roots.push_back(o.get());
+  std::stable_sort(roots.begin(), roots.end(), [](GameObject* a, GameObject* b) {
+    return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
+  });
+  return roots;
+}
+
+std::vector<CanvasEntry> CollectCanvasEntries(Scene& scene) {
+  std::vector<CanvasEntry> out;
+  for (GameObject* root : CanvasRoots(scene)) WalkCanvas(root, PlacementOf(root), 1.f, true, out);
+  return out;
+}
+
+Button* ButtonAbove(GameObject* o) {
+  for (; o; o = o->parent())
+    if (auto* b = o->GetComponent<Button>()) return b;
+  return nullptr;
+}
+
+bool RectHit(const DrawItem& d, Vec2 p) {
+  if (d.rotation != 0) {
+    // Bring the point into the picture's own unturned frame.
+    Vec2 c{d.rect.x + d.rect.w / 2, d.rect.y + d.rect.h / 2};
+    p = c + TurnOnCanvas(p - c, -d.rotation);
+  }
+  return d.rect.Contains(p);
+}
+
+EventSystem* g_eventSystem = nullptr;
+
+}  // namespace
+
+// ------------------------------------------------------------------ camera
+
+Vec2 Camera::WorldToCanvas(Vec3 world) const {
+  Vec3 eye = gameObject ? gameObject->position() : Vec3{};
+  float ppu = PixelsPerUnit();
+  return {kCanvasWidth / 2 + (world.x - eye.x) * ppu, kCanvasHeight / 2 - (world.y - eye.y) * ppu};
+}
+
+Vec3 Camera::CanvasToWorld(Vec2 canvas) const {
+  Vec3 eye = gameObject ? gameObject->position() : Vec3{};
+  float ppu = PixelsPerUnit();
+  return {eye.x + (canvas.x - kCanvasWidth / 2) / ppu, eye.y - (canvas.y - kCanvasHeight / 2) / ppu, 0};
+}
+
+// ------------------------------------------------------------------ graphics and buttons
+
+Rect Graphic::CanvasRect() const { return RectOf(*this, PlacementOf(gameObject)); }
+
+Button::~Button() {
+  if (g_eventSystem && g_eventSystem->down_ == this) g_eventSystem->down_ = nullptr;
+}
+
+bool Button::Press() {
+  if (!enabled || !interactable || !gameObject || !gameObject->activeInHierarchy()) return false;
+  for (GameObject* o = gameObject; o; o = o->parent())
+    if (auto* g = o->GetComponent<CanvasGroup>(); g && !g->interactable) return false;
+  // A handler may replace or clear onClick (or destroy the button): run a copy.
+  auto handler = onClick;
+  if (handler) handler();
+  return true;
+}
+
+// ------------------------------------------------------------------ event system
+
+EventSystem* EventSystem::Current() { return g_eventSystem; }
+
+EventSystem::~EventSystem() {
+  if (g_eventSystem == this) g_eventSystem = nullptr;
+}
+
+void EventSystem::Awake() { g_eventSystem = this; }
+
+void EventSystem::OnDestroy() {
+  if (g_eventSystem == this) g_eventSystem = nullptr;
+}
+
+Graphic* EventSystem::Raycast(Vec2 p) const {
+  auto entries = CollectCanvasEntries(scene());
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+    if (it->blocks && RectHit(it->item, p)) return it->graphic;
+  return nullptr;
+}
+
+void EventSystem::Update() {
+  const Input& in = scene().input;
+  if (in.touchCount() == 0) {
+    overUI_ = false;
+    if (down_) down_->pressed = false;
+    down_ = nullptr;
+    return;
+  }
+  const Touch& t = in.GetTouch(0);
+  switch (t.phase) {
+    case TouchPhase::Began: {
+      if (down_) down_->pressed = false;
+      Graphic* hit = Raycast(t.position);
+      overUI_ = hit != nullptr;
+      down_ = hit ? ButtonAbove(hit->gameObject) : nullptr;
+      if (down_) down_->pressed = true;
+      break;
+    }
+    case TouchPhase::Moved:
+    case TouchPhase::Stationary:
+      if (down_) {
+        Graphic* hit = Raycast(t.position);
+        down_->pressed = hit && ButtonAbove(hit->gameObject) == down_;
+      }
+      break;
+    case TouchPhase::Ended: {
+      // The tap clicks only if it ends over the button it began on.
+      Button* b = down_;
+      down_ = nullptr;
+      if (!b) break;
+      b->pressed = false;
+      Graphic* hit = Raycast(t.position);
+      if (hit && ButtonAbove(hit->gameObject) == b) b->Press();
+      break;
+    }
+  }
+}
+
+// ------------------------------------------------------------------ draw list
+
+std::vector<DrawItem> CollectDrawList(Scene& scene) {
+  std::vector<DrawItem> out;
+  if (Camera* cam = scene.mainCamera) {
+    struct WorldSprite { SpriteRenderer* s; uint64_t id; int index; };
+    std::vector<WorldSprite> sprites;
+    for (auto& o : scene.objects()) {
+      if (o->destroyed() || !o->activeInHierarchy()) continue;
+      int index = 0;
+      for (auto& c : o->components())
+        if (auto* s = dynamic_cast<SpriteRenderer*>(c.get())) sprites.push_back({s, o->id(), index++});
+    }
+    std::stable_sort(sprites.begin(), sprites.end(), [](const WorldSprite& a, const WorldSprite& b) {
+      if (a.s->sortingOrder != b.s->sortingOrder) return a.s->sortingOrder < b.s->sortingOrder;
+      return a.id < b.id;
+    });
+    float ppu = cam->PixelsPerUnit();
+    for (auto& w : sprites) {
+      GameObject* o = w.s->gameObject;
+      Vec2 c = cam->WorldToCanvas(o->position());
+      Vec3 sc = o->lossyScale();
+      float width = w.s->size.x * std::fabs(sc.x) * ppu, height = w.s->size.y * std::fabs(sc.y) * ppu;
+      out.push_back({DrawItem::Sprite, w.s, {c.x - width / 2, c.y - height / 2, width, height}, o->rotation(),
+                     w.s->color});
+    }
+  }
+  for (auto& e : CollectCanvasEntries(scene)) out.push_back(e.item);
+  return out;
+}
+
+}  // namespace ww

@@ -1,0 +1,75 @@
+#pragma once
+// Labels rendered by SDL_ttf into textures. Fonts are kept open by (file, face, pixel size,
+// bold, outline); finished labels are kept by everything that changes their pixels, most
+// recently used first, so a label that does not change is rendered once.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include "platform/UI.h"
+
+namespace ww {
+
+struct LabelStyle {
+  std::string text;
+  FontRef font;
+  int px = 48;  // font size in output pixels
+  bool bold = false;
+  int outlinePx = 0;
+  SDL_Color fill{255, 255, 255, 255};  // alpha is applied when drawn, not baked in
+  SDL_Color outline{0, 0, 0, 0};
+  TextAlign align = TextAlign::Center;
+};
+
+class LabelCache {
+ public:
+  explicit LabelCache(SDL_Renderer* r) : renderer_(r) {}
+  ~LabelCache();
+  LabelCache(const LabelCache&) = delete;
+
+  struct Rendered {
+    SDL_Texture* tex;
+    int w, h;
+  };
+  // nullptr for empty text or when no font can be had (logged once).
+  const Rendered* Get(const LabelStyle& style);
+
+  size_t labelCount() const { return labels_.size(); }
+  int renders() const { return renders_; }
+
+ private:
+  struct OpenFont {
+    TTF_Font* font;
+    std::list<std::tuple<std::string, int, int, bool, int>>::iterator age;
+  };
+  // The file to open for a label's font; empty when there is none at all.
+  std::string ResolveFile(const FontRef& ref, bool bold, bool* synthBold);
+  TTF_Font* Font(const FontRef& ref, int px, bool bold, int outline);
+  SDL_Surface* Compose(const LabelStyle& s, TTF_Font* fill, TTF_Font* outline);
+
+  SDL_Renderer* renderer_;
+  std::map<std::tuple<std::string, int, int, bool, int>, OpenFont> fonts_;
+  std::list<std::tuple<std::string, int, int, bool, int>> fontAge_;  // front = newest
+  std::set<std::string> reported_;
+  std::string fallback_;
+  bool fallbackSearched_ = false;
+
+  struct Entry {
+    std::string key;
+    Rendered r;
+    size_t bytes;
+  };
+  std::list<Entry> labels_;  // front = most recently used
+  std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+  size_t bytes_ = 0;
+  int renders_ = 0;
+};
+
+}  // namespace ww

@@ -1,0 +1,311 @@
+#include "platform/sdl/Painter.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "platform/Scene.h"
+#include "platform/Storage.h"
+#include "platform/sdl/Labels.h"
+#include "platform/sdl/Pictures.h"
+
+namespace ww {
+
+namespace {
+
+constexpr SDL_Color kBars{11, 11, 16, 255};  // letterbox bars
+constexpr float kDegToRad = 3.14159265358979f / 180.f;
+
+Uint8 Byte(float v) { return Uint8(std::lround(Clamp01(v) * 255.f)); }
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+struct UV {
+  float u, v;
+};
+
+// Keeps the part of a convex polygon on one side of an axis line (Sutherland-Hodgman).
+std::vector<UV> ClipAxis(const std::vector<UV>& in, bool onU, float at, bool keepBelow) {
+  std::vector<UV> out;
+  auto val = [&](const UV& p) { return onU ? p.u : p.v; };
+  auto inside = [&](const UV& p) { return keepBelow ? val(p) <= at : val(p) >= at; };
+  for (size_t i = 0; i < in.size(); ++i) {
+    const UV& a = in[i];
+    const UV& b = in[(i + 1) % in.size()];
+    if (inside(a)) out.push_back(a);
+    if (inside(a) != inside(b)) {
+      float t = (at - val(a)) / (val(b) - val(a));
+      out.push_back({a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t});
+    }
+  }
+  return out;
+}
+
+// The unit square, or a rounded one with corner radii rx, ry (fractions of the sides).
+std::vector<UV> UnitOutline(float rx, float ry) {
+  if (rx <= 0 || ry <= 0) return {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  constexpr int kSteps = 6;
+  const UV centres[4] = {{1 - rx, ry}, {1 - rx, 1 - ry}, {rx, 1 - ry}, {rx, ry}};
+  std::vector<UV> out;
+  for (int c = 0; c < 4; ++c) {
+    float start = -90.f + 90.f * c;  // the top-right corner sweeps from up to right
+    for (int i = 0; i <= kSteps; ++i) {
+      float a = (start + 90.f * i / kSteps) * kDegToRad;
+      out.push_back({centres[c].u + rx * std::cos(a), centres[c].v + ry * std::sin(a)});
+    }
+  }
+  return out;
+}
+
+// Point on the unit square's edge in the direction `deg` clockwise from straight up.
+UV RadialEdge(float deg) {
+  float a = deg * kDegToRad, dx = std::sin(a), dy = -std::cos(a);
+  float t = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
+  return {0.5f + dx * t, 0.5f + dy * t};
+}
+
+}  // namespace
+
+Letterbox Letterbox::Fit(int w, int h) {
+  Letterbox lb;
+  lb.scale = std::min(w / kCanvasWidth, h / kCanvasHeight);
+  if (lb.scale <= 0) lb.scale = 1;
+  lb.offsetX = (w - kCanvasWidth * lb.scale) / 2;
+  lb.offsetY = (h - kCanvasHeight * lb.scale) / 2;
+  return lb;
+}
+
+bool SaveSurfacePng(SDL_Surface* surface, const std::string& path, std::string* error) {
+  // Written beside the target and renamed over it, so a reader never sees half a picture.
+  std::string tmp = path + ".tmp";
+  if (IMG_SavePNG(surface, tmp.c_str()) != 0) {
+    if (error) *error = "cannot write " + path + ": " + IMG_GetError();
+    std::remove(tmp.c_str());
+    return false;
+  }
+  if (!RenameFile(tmp, path, error)) {
+    std::remove(tmp.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool InitImageAndText(std::string* error) {
+  static bool done = false;
+  if (done) return true;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+    if (error) *error = std::string("SDL_image cannot read PNG: ") + IMG_GetError();
+    return false;
+  }
+  if (TTF_Init() != 0) {
+    if (error) *error = std::string("SDL_ttf failed to start: ") + TTF_GetError();
+    return false;
+  }
+  done = true;
+  return true;
+}
+
+Painter::Painter(SDL_Renderer* r)
+    : renderer_(r), pictures_(std::make_unique<PictureCache>(r)), labels_(std::make_unique<LabelCache>(r)) {}
+
+Painter::~Painter() = default;
+
+void Painter::Paint(Scene& scene, int outW, int outH) {
+  ++frame_;
+  Letterbox lb = Letterbox::Fit(outW, outH);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, 255);
+  SDL_RenderClear(renderer_);
+
+  SDL_Rect area{int(std::lround(lb.offsetX)), int(std::lround(lb.offsetY)),
+                int(std::lround(kCanvasWidth * lb.scale)), int(std::lround(kCanvasHeight * lb.scale))};
+  Color bg = scene.mainCamera ? scene.mainCamera->background : Camera{}.background;
+  SDL_Color b = ToSdl(bg);
+  SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, 255);
+  SDL_RenderFillRect(renderer_, &area);
+  SDL_RenderSetClipRect(renderer_, &area);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+  for (const DrawItem& d : CollectDrawList(scene)) {
+    if (d.color.a <= 0.002f) continue;
+    // Off the canvas (allowing for a turn): skip before any picture is rasterized for it.
+    float reach = d.rotation != 0 ? std::max(d.rect.w, d.rect.h) : 0;
+    if (d.rect.x + d.rect.w + reach < 0 || d.rect.x - reach > kCanvasWidth || d.rect.y + d.rect.h + reach < 0 ||
+        d.rect.y - reach > kCanvasHeight || d.rect.w <= 0 || d.rect.h <= 0)
+      continue;
+    switch (d.kind) {
+      case DrawItem::Sprite: DrawSprite(d, lb); break;
+      case DrawItem::Picture: DrawPicture(d, lb); break;
+      case DrawItem::Label: DrawLabel(d, lb); break;
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  pictures_->Trim(frame_);
+}
+
+void Painter::DrawSprite(const DrawItem& d, const Letterbox& lb) {
+  auto* sr = static_cast<SpriteRenderer*>(d.c);
+  Shape s;
+  s.dst = lb.ToPixels(d.rect);
+  s.rotation = d.rotation;
+  s.color = d.color;
+  s.flipX = sr->flipX != (sr->gameObject->lossyScale().x < 0);
+  if (sr->sprite.empty()) return DrawShape(nullptr, s);
+  if (SDL_Texture* tex = pictures_->Get(sr->sprite, s.dst.w, s.dst.h, frame_)) return DrawShape(tex, s);
+  DrawPlaceholder(s);
+}
+
+void Painter::DrawPicture(const DrawItem& d, const Letterbox& lb) {
+  auto* im = static_cast<Image*>(d.c);
+  Shape s;
+  s.dst = lb.ToPixels(d.rect);
+  s.rotation = d.rotation;
+  s.color = d.color;
+  s.flipX = im->gameObject->lossyScale().x < 0;
+  s.fill = im->fillMethod;
+  s.fillAmount = im->fillAmount;
+  s.fillFromEnd = im->fillFromEnd;
+  if (im->sprite.empty()) {
+    s.cornerRadius = im->cornerRadius * lb.scale * (im->size.y != 0 ? d.rect.h / im->size.y : 1);
+    return DrawShape(nullptr, s);
+  }
+  if (SDL_Texture* tex = pictures_->Get(im->sprite, s.dst.w, s.dst.h, frame_)) return DrawShape(tex, s);
+  DrawPlaceholder(s);
+}
+
+void Painter::DrawPlaceholder(const Shape& s) {
+  Shape p = s;
+  p.color = {0.78f, 0.78f, 0.84f, 0.45f * s.color.a};
+  p.cornerRadius = std::min(s.dst.w, s.dst.h) * 0.12f;
+  DrawShape(nullptr, p);
+}
+
+void Painter::DrawShape(SDL_Texture* tex, const Shape& s) {
+  const float f = Clamp01(s.fillAmount);
+  const bool partial = s.fill != FillMethod::None && f < 1;
+  if (s.fill != FillMethod::None && f <= 0) return;
+  const SDL_Color col = ToSdl(s.color);
+  const float w = s.dst.w, h = s.dst.h;
+  const float cx = s.dst.x + w / 2, cy = s.dst.y + h / 2;
+
+  // Straight fills cut the unit square; u runs left to right, v top to bottom.
+  // Horizontal grows from the left (the right with fillFromEnd), vertical from the bottom
+  // (the top).
+  float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+  if (partial && s.fill == FillMethod::Horizontal) {
+    if (s.fillFromEnd) u0 = 1 - f;
+    else u1 = f;
+  }
+  if (partial && s.fill == FillMethod::Vertical) {
+    if (s.fillFromEnd) v1 = f;
+    else v0 = 1 - f;
+  }
+
+  const bool radial = partial && s.fill == FillMethod::Radial360;
+  const bool rounded = !tex && s.cornerRadius > 0.5f;
+  if (!radial && !rounded && (tex || s.rotation == 0)) {
+    SDL_FRect sub{s.dst.x + u0 * w, s.dst.y + v0 * h, (u1 - u0) * w, (v1 - v0) * h};
+    if (!tex) {
+      SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+      SDL_RenderFillRectF(renderer_, &sub);
+      return;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    float su0 = s.flipX ? 1 - u1 : u0, su1 = s.flipX ? 1 - u0 : u1;
+    SDL_Rect src{int(std::lround(su0 * tw)), int(std::lround(v0 * th)), 0, 0};
+    src.w = std::max(1, int(std::lround(su1 * tw)) - src.x);
+    src.h = std::max(1, int(std::lround(v1 * th)) - src.y);
+    SDL_FPoint centre{cx - sub.x, cy - sub.y};
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    SDL_RenderCopyExF(renderer_, tex, &src, &sub, -s.rotation, &centre, s.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    return;
+  }
+
+  // Everything else is a triangle fan from a point inside the shape.
+  const float rad = -s.rotation * kDegToRad;  // counter-clockwise as seen, with y down
+  const float rc = std::cos(rad), rs = std::sin(rad);
+  auto vertex = [&](UV p) {
+    float lx = (p.u - 0.5f) * w, ly = (p.v - 0.5f) * h;
+    SDL_Vertex v;
+    v.position = {cx + lx * rc - ly * rs, cy + lx * rs + ly * rc};
+    v.color = col;
+    v.tex_coord = {s.flipX ? 1 - p.u : p.u, p.v};
+    return v;
+  };
+  std::vector<UV> ring;
+  UV hub{0.5f, 0.5f};
+  bool closed = true;
+  if (radial) {
+    // A clock hand from twelve o'clock, clockwise (counter-clockwise from the end).
+    float sweep = 360.f * f * (s.fillFromEnd ? -1.f : 1.f);
+    ring.push_back(RadialEdge(0));
+    for (float corner = 45; corner < 360; corner += 90) {
+      float a = s.fillFromEnd ? -corner : corner;
+      if (std::fabs(a) < std::fabs(sweep)) ring.push_back(RadialEdge(a));
+    }
+    ring.push_back(RadialEdge(sweep));
+    closed = false;
+  } else {
+    float rx = std::min(0.5f, s.cornerRadius / std::max(w, 1.f));
+    float ry = std::min(0.5f, s.cornerRadius / std::max(h, 1.f));
+    ring = UnitOutline(rounded ? rx : 0, rounded ? ry : 0);
+    if (u0 > 0) ring = ClipAxis(ring, true, u0, false);
+    if (u1 < 1) ring = ClipAxis(ring, true, u1, true);
+    if (v0 > 0) ring = ClipAxis(ring, false, v0, false);
+    if (v1 < 1) ring = ClipAxis(ring, false, v1, true);
+    if (ring.size() < 3) return;
+    hub = {0, 0};
+    for (auto& p : ring) hub = {hub.u + p.u / ring.size(), hub.v + p.v / ring.size()};
+  }
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> idx;
+  verts.push_back(vertex(hub));
+  for (auto& p : ring) verts.push_back(vertex(p));
+  int n = int(ring.size());
+  for (int i = 0; i + 1 < n; ++i) idx.insert(idx.end(), {0, i + 1, i + 2});
+  if (closed) idx.insert(idx.end(), {0, n, 1});
+  if (tex) {
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+  }
+  SDL_RenderGeometry(renderer_, tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+}
+
+void Painter::DrawLabel(const DrawItem& d, const Letterbox& lb) {
+  auto* t = static_cast<Text*>(d.c);
+  if (t->text.empty()) return;
+  float ratio = t->size.y != 0 ? d.rect.h / std::fabs(t->size.y) : 1;
+  LabelStyle st;
+  st.text = t->text;
+  st.font = t->font;
+  st.px = int(std::lround(t->fontSize * ratio * lb.scale));
+  if (st.px < 2) return;  // too small to read; skip rather than open a font for it
+  st.bold = t->bold;
+  if (t->outlineWidth > 0 && t->outlineColor.a > 0) {
+    st.outlinePx = std::max(1, int(std::lround(t->outlineWidth * ratio * lb.scale)));
+    st.outline = ToSdl(t->outlineColor);
+  }
+  SDL_Color c = ToSdl(d.color);
+  st.fill = {c.r, c.g, c.b, 255};
+  st.align = t->align;
+  const LabelCache::Rendered* r = labels_->Get(st);
+  if (!r) return;
+  SDL_FRect box = lb.ToPixels(d.rect);
+  float x = t->align == TextAlign::Left    ? box.x
+            : t->align == TextAlign::Right ? box.x + box.w - r->w
+                                           : box.x + (box.w - r->w) / 2;
+  SDL_FRect dst{x, box.y + (box.h - r->h) / 2, float(r->w), float(r->h)};
+  SDL_FPoint centre{box.x + box.w / 2 - dst.x, box.y + box.h / 2 - dst.y};
+  SDL_SetTextureColorMod(r->tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(r->tex, c.a);
+  SDL_RenderCopyExF(renderer_, r->tex, nullptr, &dst, -d.rotation, &centre, SDL_FLIP_NONE);
+}
+
+}  // namespace ww

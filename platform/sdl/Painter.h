@@ -1,0 +1,67 @@
+#pragma once
+// Draws a scene's draw list into an SDL renderer: the 1080 x 1920 reference canvas scaled
+// uniformly into the output and letterboxed. Shared by the window and the headless host.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/UI.h"
+
+namespace ww {
+
+class Scene;
+class PictureCache;
+class LabelCache;
+
+// The canvas's place in an output of w x h pixels.
+struct Letterbox {
+  float scale = 1, offsetX = 0, offsetY = 0;
+  static Letterbox Fit(int w, int h);
+  Vec2 ToCanvas(float px, float py) const { return {(px - offsetX) / scale, (py - offsetY) / scale}; }
+  SDL_FRect ToPixels(const Rect& r) const {
+    return {offsetX + r.x * scale, offsetY + r.y * scale, r.w * scale, r.h * scale};
+  }
+};
+
+// SDL_image and SDL_ttf, once per process; false with the reason when either fails.
+bool InitImageAndText(std::string* error);
+
+// Writes a surface as a PNG file (atomically); false with the reason when it cannot.
+bool SaveSurfacePng(SDL_Surface* surface, const std::string& path, std::string* error);
+
+class Painter {
+ public:
+  explicit Painter(SDL_Renderer* renderer);
+  ~Painter();
+  Painter(const Painter&) = delete;
+
+  // Draws the frame into the renderer's current target (does not present).
+  void Paint(Scene& scene, int outW, int outH);
+
+ private:
+  void DrawSprite(const DrawItem& d, const Letterbox& lb);
+  void DrawPicture(const DrawItem& d, const Letterbox& lb);
+  void DrawLabel(const DrawItem& d, const Letterbox& lb);
+  // A textured (or, with no texture, plain) rectangle with fill, rotation and rounding.
+  struct Shape {
+    SDL_FRect dst;
+    float rotation = 0;  // degrees, counter-clockwise as seen
+    Color color;
+    bool flipX = false;
+    FillMethod fill = FillMethod::None;
+    float fillAmount = 1;
+    bool fillFromEnd = false;
+    float cornerRadius = 0;  // pixels
+  };
+  void DrawShape(SDL_Texture* tex, const Shape& s);
+  void DrawPlaceholder(const Shape& s);
+
+  SDL_Renderer* renderer_;
+  std::unique_ptr<PictureCache> pictures_;
+  std::unique_ptr<LabelCache> labels_;
+  uint64_t frame_ = 0;
+};
+
+}  // namespace ww

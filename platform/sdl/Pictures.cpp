@@ -1,0 +1,138 @@
+#include "platform/sdl/Pictures.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+
+#include "platform/Log.h"
+#include "platform/Storage.h"
+
+namespace ww {
+
+namespace {
+
+constexpr size_t kBudgetBytes = size_t(256) << 20;
+constexpr int kMaxSide = 4096;
+// A bucket wanted this many times while a bigger texture stood in gets its own raster:
+// long enough that a tween passing through does not cause one, short enough that a
+// picture that has come to rest is sharp within a fraction of a second.
+constexpr int kSettleFrames = 12;
+
+// Four steps per octave (1, 1.25, 1.5, 1.75 x 2^k): a raster is at most 25% larger than
+// the box it fills.
+int Bucket(float px) {
+  if (px <= 8) return 8;
+  int p = 8;
+  while (p * 2 < px) p *= 2;
+  for (int q : {p * 5 / 4, p * 3 / 2, p * 7 / 4, p * 2})
+    if (q >= px) return std::min(q, kMaxSide);
+  return std::min(p * 2, kMaxSide);
+}
+
+bool EndsWithNoCase(const std::string& s, const std::string& tail) {
+  if (s.size() < tail.size()) return false;
+  for (size_t i = 0; i < tail.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(s[s.size() - tail.size() + i])) != tail[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+PictureCache::~PictureCache() {
+  for (auto& [k, e] : textures_) SDL_DestroyTexture(e.tex);
+}
+
+const PictureCache::Source* PictureCache::Load(const std::string& path) {
+  if (auto it = sources_.find(path); it != sources_.end()) return &it->second;
+  if (missing_.count(path)) return nullptr;
+  Source src;
+  if (!ReadResource(path, src.bytes)) {
+    missing_.insert(path);
+    Log::Error("Missing picture \"" + path + "\"; drawing a placeholder in its place.");
+    return nullptr;
+  }
+  src.vector = EndsWithNoCase(path, ".svg");
+  return &sources_.emplace(path, std::move(src)).first->second;
+}
+
+SDL_Texture* PictureCache::Make(const Source& src, const std::string& path, int w, int h) {
+  SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), int(src.bytes.size()));
+  SDL_Surface* surf = nullptr;
+#if SDL_IMAGE_VERSION_ATLEAST(2, 6, 0)
+  if (src.vector) surf = IMG_LoadSizedSVG_RW(rw, w, h);
+  else
+#endif
+    surf = IMG_Load_RW(rw, 0);
+  SDL_RWclose(rw);
+  SDL_Texture* tex = surf ? SDL_CreateTextureFromSurface(renderer_, surf) : nullptr;
+  if (!tex) {
+    Log::Error("Cannot read picture \"" + path + "\" (" + IMG_GetError() + "); drawing a placeholder in its place.");
+    missing_.insert(path);
+    sources_.erase(path);
+    if (surf) SDL_FreeSurface(surf);
+    return nullptr;
+  }
+  ++rasterizations_;
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  size_t bytes = size_t(surf->w) * size_t(surf->h) * 4;
+  SDL_FreeSurface(surf);
+  textures_[{path, src.vector ? w : 0, src.vector ? h : 0}] = {tex, bytes, 0};
+  bytes_ += bytes;
+  return tex;
+}
+
+SDL_Texture* PictureCache::Get(const std::string& path, float w, float h, uint64_t frame) {
+  const Source* src = Load(path);
+  if (!src) return nullptr;
+  auto use = [&](Entry& e) { e.lastUsed = frame; return e.tex; };
+  if (!src->vector) {
+    if (auto it = textures_.find({path, 0, 0}); it != textures_.end()) return use(it->second);
+    SDL_Texture* t = Make(*src, path, 0, 0);
+    return t ? use(textures_[{path, 0, 0}]) : nullptr;
+  }
+  Key want{path, Bucket(w), Bucket(h)};
+  if (auto it = textures_.find(want); it != textures_.end()) return use(it->second);
+
+  // Another raster of the same picture: the smallest one big enough stands in, and any
+  // smaller one means the picture is growing (a pop-in), so jump ahead an octave instead
+  // of rasterizing every step of the tween.
+  Entry* bigger = nullptr;
+  long biggerArea = LONG_MAX;
+  bool smaller = false;
+  for (auto it = textures_.lower_bound({path, INT_MIN, INT_MIN}); it != textures_.end() && it->first.path == path; ++it) {
+    if (it->first.w >= want.w && it->first.h >= want.h) {
+      long area = long(it->first.w) * it->first.h;
+      if (area < biggerArea) { biggerArea = area; bigger = &it->second; }
+    } else {
+      smaller = true;
+    }
+  }
+  if (bigger) {
+    if (++settle_[want] < kSettleFrames) return use(*bigger);
+    settle_.erase(want);
+  } else if (smaller) {
+    want.w = Bucket(w * 2);
+    want.h = Bucket(h * 2);
+    if (auto it = textures_.find(want); it != textures_.end()) return use(it->second);
+  }
+  SDL_Texture* t = Make(*src, path, want.w, want.h);
+  return t ? use(textures_[want]) : nullptr;
+}
+
+void PictureCache::Trim(uint64_t frame) {
+  while (bytes_ > kBudgetBytes) {
+    auto oldest = textures_.end();
+    for (auto it = textures_.begin(); it != textures_.end(); ++it)
+      if (it->second.lastUsed < frame && (oldest == textures_.end() || it->second.lastUsed < oldest->second.lastUsed))
+        oldest = it;
+    if (oldest == textures_.end()) return;  // everything is on screen now
+    SDL_DestroyTexture(oldest->second.tex);
+    bytes_ -= oldest->second.bytes;
+    textures_.erase(oldest);
+  }
+}
+
+}  // namespace ww

@@ -1,0 +1,203 @@
+// A portrait window: the mouse's left button and touch screens both become the game's one
+// finger, Escape and the phone's back key the back key.
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/Host.h"
+#include "platform/Scene.h"
+#include "platform/sdl/Painter.h"
+
+namespace ww {
+
+namespace {
+
+class WindowHost final : public Host {
+ public:
+  ~WindowHost() override {
+    painter_.reset();  // its textures belong to the renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  bool Init(const HostConfig& config, std::string* error) override {
+    // One finger, whatever reports it: keep SDL from turning touches into mouse events
+    // and back, which would press the finger twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      if (error) *error = std::string("cannot start SDL video: ") + SDL_GetError();
+      return false;
+    }
+    videoStarted_ = true;
+    if (!InitImageAndText(error)) return false;
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (config.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                               config.height, flags);
+    if (!window_) {
+      if (error) *error = std::string("cannot open the window: ") + SDL_GetError();
+      return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+      if (error) *error = std::string("cannot make a renderer: ") + SDL_GetError();
+      return false;
+    }
+    painter_ = std::make_unique<Painter>(renderer_);
+    return true;
+  }
+
+  void PollEvents(Scene& scene, std::vector<AppEvent>& out) override {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: out.push_back(AppEvent::Quit); break;
+        case SDL_APP_WILLENTERBACKGROUND: Pause(scene, out, true); break;
+        case SDL_APP_DIDENTERFOREGROUND: Pause(scene, out, false); break;
+        case SDL_WINDOWEVENT: OnWindow(scene, e.window, out); break;
+        case SDL_KEYDOWN:
+          if (!e.key.repeat &&
+              (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+            scene.input.PressBack();
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !down_) {
+            down_ = Source::Mouse;
+            Press(scene, FromWindow(float(e.button.x), float(e.button.y)));
+          }
+          break;
+        case SDL_MOUSEMOTION:
+          if (e.motion.which != SDL_TOUCH_MOUSEID && down_ == Source::Mouse)
+            Move(scene, FromWindow(float(e.motion.x), float(e.motion.y)));
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && down_ == Source::Mouse)
+            Release(scene, FromWindow(float(e.button.x), float(e.button.y)));
+          break;
+        case SDL_FINGERDOWN:
+          if (e.tfinger.touchId != SDL_MOUSE_TOUCHID && !down_) {
+            down_ = Source::Touch;
+            finger_ = e.tfinger.fingerId;
+            Press(scene, FromNormalized(e.tfinger.x, e.tfinger.y));
+          }
+          break;
+        case SDL_FINGERMOTION:
+          if (down_ == Source::Touch && e.tfinger.fingerId == finger_)
+            Move(scene, FromNormalized(e.tfinger.x, e.tfinger.y));
+          break;
+        case SDL_FINGERUP:
+          if (down_ == Source::Touch && e.tfinger.fingerId == finger_)
+            Release(scene, FromNormalized(e.tfinger.x, e.tfinger.y));
+          break;
+        default: break;
+      }
+    }
+  }
+
+  void Render(Scene& scene) override {
+    if (!painter_ || minimized_) return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    painter_->Paint(scene, w, h);
+    SDL_RenderPresent(renderer_);
+  }
+
+  bool SaveScreenshot(Scene& scene, const std::string& pngPath, std::string* error) override {
+    if (!painter_) {
+      if (error) *error = "the window is not open";
+      return false;
+    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    painter_->Paint(scene, w, h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+      if (error) *error = std::string("cannot read the window's pixels: ") + SDL_GetError();
+      if (shot) SDL_FreeSurface(shot);
+      return false;
+    }
+    bool ok = SaveSurfacePng(shot, pngPath, error);
+    SDL_FreeSurface(shot);
+    return ok;
+  }
+
+ private:
+  enum Source { None = 0, Mouse, Touch };
+
+  void OnWindow(Scene& scene, const SDL_WindowEvent& w, std::vector<AppEvent>& out) {
+    switch (w.event) {
+      case SDL_WINDOWEVENT_CLOSE: out.push_back(AppEvent::Quit); break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        // A finger still down when the window loses the focus would never come up.
+        if (down_) Release(scene, last_);
+        out.push_back(AppEvent::FocusLost);
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back(AppEvent::FocusGained); break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+        minimized_ = true;
+        Pause(scene, out, true);
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+        minimized_ = false;
+        Pause(scene, out, false);
+        break;
+      default: break;
+    }
+  }
+
+  // The window and the phone both report going away and coming back; the game hears each once.
+  void Pause(Scene& scene, std::vector<AppEvent>& out, bool pause) {
+    if (pause == paused_) return;
+    paused_ = pause;
+    if (pause && down_) Release(scene, last_);
+    out.push_back(pause ? AppEvent::Paused : AppEvent::Resumed);
+  }
+
+  void Press(Scene& scene, Vec2 p) {
+    last_ = p;
+    scene.input.PressFinger(p);
+  }
+  void Move(Scene& scene, Vec2 p) {
+    last_ = p;
+    scene.input.MoveFinger(p);
+  }
+  void Release(Scene& scene, Vec2 p) {
+    last_ = p;
+    down_ = None;
+    scene.input.ReleaseFinger(p);
+  }
+
+  // Window points (mouse) and normalized window positions (touch) to canvas units: through
+  // the drawable's pixels (hi-DPI) and back out of the letterbox.
+  Vec2 FromWindow(float x, float y) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    return FromNormalized(x / std::max(ww, 1), y / std::max(wh, 1));
+  }
+  Vec2 FromNormalized(float nx, float ny) const {
+    int w = 1, h = 1;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return Letterbox::Fit(w, h).ToCanvas(nx * w, ny * h);
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<Painter> painter_;
+  bool videoStarted_ = false;
+  bool paused_ = false;
+  bool minimized_ = false;
+  Source down_ = None;
+  SDL_FingerID finger_ = 0;
+  Vec2 last_;
+};
+
+}  // namespace
+
+std::unique_ptr<Host> CreateWindowHost() { return std::make_unique<WindowHost>(); }
+
+}  // namespace ww
