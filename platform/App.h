@@ -18,6 +18,7 @@ struct App {
   std::string deviceLanguage = "English";  // a Language value name
   bool headless = false;
   bool quitRequested = false;
+  std::string sceneToLoad;  // set by the game; the app loop loads it after the frame
   int targetFrameRate = 60;
 
   DeviceClock* clock = nullptr;
@@ -28,6 +29,7 @@ struct App {
 
   static App& Get();
   void Quit() { quitRequested = true; }
+  void LoadScene(const std::string& name) { sceneToLoad = name; }
 };
 
 }  // namespace ww

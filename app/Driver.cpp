@@ -1,0 +1,184 @@
+#include "app/Driver.h"
+
+#include <cmath>
+#include <cstdio>
+#include <istream>
+#include <sstream>
+#include <vector>
+
+#include "app/GameRunner.h"
+#include "platform/App.h"
+#include "platform/Clock.h"
+#include "platform/LocalAdNetwork.h"
+#include "platform/Log.h"
+#include "platform/UI.h"
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> w;
+  std::string s;
+  while (in >> s) w.push_back(s);
+  return w;
+}
+
+bool ParseNumber(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return end && *end == '\0' && std::isfinite(out);
+}
+
+bool ParseCount(const std::string& s, long& out) {
+  if (s.empty() || s.size() > 9) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  out = std::stol(s);
+  return true;
+}
+
+}  // namespace
+
+// "YYYY-MM-DDTHH:MM:SS" as a valid local date and time.
+bool ParseIsoDateTime(const std::string& s, ww::DateTime& out) {
+  int y, mo, d, h, mi, se;
+  char tail;
+  if (s.size() != 19 || std::sscanf(s.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &se, &tail) != 6)
+    return false;
+  out = ww::DateTime{y, mo, d, h, mi, se};
+  return out.IsValid();
+}
+
+std::string IsoDateTime(const ww::DateTime& t) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+  return buf;
+}
+
+void Driver::RunFrames(long n) {
+  for (long i = 0; i < n && !ww::App::Get().quitRequested; ++i) runner_.Frame(kFrame);
+}
+
+bool Driver::Fail(int lineNo, const std::string& line, const std::string& why, int code, int* status) {
+  std::fprintf(stderr, "script line %d: %s: %s\n", lineNo, why.c_str(), line.c_str());
+  *status = code;
+  return false;
+}
+
+bool Driver::Execute(const std::string& raw, int lineNo, int* status) {
+  std::string line = raw;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  auto w = Words(line);
+  if (w.empty() || w[0][0] == '#') return true;
+  const std::string& cmd = w[0];
+  auto bad = [&](const std::string& why) { return Fail(lineNo, line, why, 2, status); };
+  ww::Scene& scene = runner_.scene();
+
+  if (cmd == "wait") {
+    double s;
+    if (w.size() != 2 || !ParseNumber(w[1], s) || s < 0) return bad("wait needs a number of seconds");
+    // Game time: under a time scale the same seconds take fewer or more frames.
+    double target = scene.time.time + s;
+    long guard = long(std::ceil(s * 60.0 * 100.0)) + 10;
+    while (runner_.scene().time.time + 1e-6 < target && guard-- > 0 && !ww::App::Get().quitRequested) {
+      if (runner_.scene().time.timeScale <= 0) { RunFrames(long(std::ceil(s * 60.0))); break; }
+      runner_.Frame(kFrame);
+    }
+    return true;
+  }
+  if (cmd == "frames") {
+    long n;
+    if (w.size() != 2 || !ParseCount(w[1], n)) return bad("frames needs a whole number");
+    RunFrames(n);
+    return true;
+  }
+  if (cmd == "clock") {
+    ww::ManualClock* clock = runner_.manualClock();
+    if (w.size() == 3 && w[1] == "set") {
+      ww::DateTime t;
+      if (!ParseIsoDateTime(w[2], t)) return bad("clock set needs YYYY-MM-DDTHH:MM:SS");
+      clock->Set(t);
+      return true;
+    }
+    double s;
+    if (w.size() == 3 && w[1] == "advance" && ParseNumber(w[2], s)) {
+      clock->Advance(s);
+      return true;
+    }
+    return bad("clock takes 'set YYYY-MM-DDTHH:MM:SS' or 'advance SECONDS'");
+  }
+  if (cmd == "pause" && w.size() == 1) { runner_.Pause(true); return true; }
+  if (cmd == "resume" && w.size() == 1) { runner_.Pause(false); return true; }
+  if (cmd == "focus" && w.size() == 2 && (w[1] == "lost" || w[1] == "gained")) {
+    runner_.Focus(w[1] == "gained");
+    return true;
+  }
+  if (cmd == "quit" && w.size() == 1) {
+    runner_.Quit();
+    quit_ = true;
+    *status = 0;
+    return false;
+  }
+  if (cmd == "tap") {
+    if (w.size() != 2) return bad("tap needs one button name");
+    for (auto& o : scene.objects()) {
+      if (o->destroyed() || o->name != w[1] || !o->activeInHierarchy()) continue;
+      auto* b = o->GetComponent<ww::Button>();
+      if (b && b->enabled && b->interactable) {
+        b->Press();
+        return true;
+      }
+    }
+    return Fail(lineNo, line, "no active button named " + w[1], 3, status);
+  }
+  if (cmd == "key") {
+    if (w.size() != 2 || w[1] != "back") return bad("key takes 'back'");
+    scene.input.PressBack();
+    RunFrames(1);
+    return true;
+  }
+  if (cmd == "ads") {
+    if (w.size() != 2) return bad("ads takes ready, empty, down, fail, skip or complete");
+    auto& ads = runner_.ads();
+    const std::string& m = w[1];
+    if (m == "ready") ads.SetReady();
+    else if (m == "empty") ads.SetEmpty();
+    else if (m == "down") ads.SetDown();
+    else if (m == "fail") ads.SetNextShowFails();
+    else if (m == "skip") ads.SetNextShowSkips();
+    else if (m == "complete") ads.SetNextShowCompletes();
+    else return bad("ads takes ready, empty, down, fail, skip or complete");
+    return true;
+  }
+  if (cmd == "dump" && w.size() == 1) {
+    std::string out = DumpState(runner_).dump(-1, ' ', false, ww::Json::error_handler_t::replace);
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+    return true;
+  }
+  if (cmd == "screenshot") {
+    if (w.size() != 2) return bad("screenshot needs one PNG path");
+    std::string err;
+    if (!runner_.host().SaveScreenshot(scene, w[1], &err))
+      return Fail(lineNo, line, "screenshot failed: " + err, 3, status);
+    return true;
+  }
+  return bad("unknown command");
+}
+
+int Driver::Run(std::istream& in) {
+  std::string line;
+  int lineNo = 0;
+  int status = 0;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    if (!Execute(line, lineNo, &status)) return status;
+    if (ww::App::Get().quitRequested) {  // the game itself quit (the quit panel)
+      runner_.Quit();
+      return 0;
+    }
+  }
+  return status;
+}

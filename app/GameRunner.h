@@ -1,0 +1,58 @@
+#pragma once
+// Owns the running game: the services of the App, the host (window or none), the game
+// scene, and the frame step with the app's lifecycle notifications.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/Clock.h"
+#include "platform/Host.h"
+#include "platform/Scene.h"
+
+namespace ww { class SettingsStore; class AudioBackend; }
+namespace ww { class LocalAdNetwork; }
+
+struct RunOptions {
+  bool headless = false;
+  std::string dataDir;                 // empty: the default persistent directory
+  std::optional<uint64_t> seed;
+  std::optional<ww::DateTime> now;     // device clock at start
+  std::string deviceLanguage = "English";
+  std::string script;                  // driver script file; empty reads standard input
+  int width = 540, height = 960;
+};
+
+class GameRunner {
+ public:
+  GameRunner();
+  ~GameRunner();
+
+  // False (with a message on standard error) when the game cannot start.
+  bool Init(const RunOptions& options);
+  ww::Scene& scene() { return *scene_; }
+  ww::Host& host() { return *host_; }
+  ww::ManualClock* manualClock() { return manualClock_.get(); }
+  ww::LocalAdNetwork& ads() { return *ads_; }
+
+  // One frame of realDt seconds: the device clock moves with it in headless runs.
+  void Frame(float realDt);
+  void Pause(bool paused);
+  void Focus(bool focused);
+  void Quit();  // the quit notification; the caller then ends the run
+
+  // The window loop of ./play; returns the exit status.
+  int RunWindow();
+
+ private:
+  void MakeScene();
+  void HandleSceneRequest();
+
+  RunOptions options_;
+  std::unique_ptr<ww::Host> host_;
+  std::unique_ptr<ww::SettingsStore> settings_;
+  std::unique_ptr<ww::AudioBackend> audio_;
+  std::unique_ptr<ww::ManualClock> manualClock_;
+  std::unique_ptr<ww::SystemClock> systemClock_;
+  std::unique_ptr<ww::LocalAdNetwork> ads_;
+  std::unique_ptr<ww::Scene> scene_;
+};

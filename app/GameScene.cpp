@@ -1,0 +1,106 @@
+#include "app/GameScene.h"
+
+#include "core/GameManager.h"
+#include "core/TextManager.h"
+#include "platform/Scene.h"
+#include "platform/UI.h"
+#include "ui/AudioManager.h"
+#include "ui/ObjectPoolManager.h"
+#include "ui/UiPrefabs.h"
+
+namespace {
+
+ww::GameObject* MakeCanvas(ww::Scene& s, const char* name, int order) {
+  auto* o = s.CreateObject(name);
+  o->AddComponent<ww::Canvas>()->sortingOrder = order;
+  return o;
+}
+
+ww::Image* MakeImage(ww::Scene& s, const char* name, ww::GameObject* parent, const char* sprite,
+                     ww::Vec2 pos, ww::Vec2 size) {
+  auto* o = s.CreateObject(name, parent);
+  o->transform.localPosition = {pos.x, pos.y, 0};
+  auto* img = o->AddComponent<ww::Image>();
+  img->sprite = sprite;
+  img->size = size;
+  img->raycastTarget = false;
+  return img;
+}
+
+ww::Text* MakeText(ww::Scene& s, const char* name, ww::GameObject* parent, ww::Vec2 pos, ww::Vec2 size,
+                   float fontSize) {
+  auto* o = s.CreateObject(name, parent);
+  o->transform.localPosition = {pos.x, pos.y, 0};
+  auto* t = o->AddComponent<ww::Text>();
+  t->size = size;
+  t->fontSize = fontSize;
+  t->bold = true;
+  t->outlineWidth = 3;
+  t->outlineColor = {0.25f, 0.14f, 0.08f, 0.9f};
+  return t;
+}
+
+// A counter pill: its icon on the left, the amount on the right.
+ww::Text* MakeCounter(ww::Scene& s, const char* name, ww::GameObject* parent, ww::Vec2 pos, const char* icon) {
+  auto* pill = MakeImage(s, name, parent, "sprites/hud_counter.svg", pos, {360, 100});
+  MakeImage(s, "icon", pill->gameObject, icon, {-150, 0}, {112, 112});
+  auto* t = MakeText(s, "value", pill->gameObject, {25, -2}, {260, 90}, 52);
+  return t;
+}
+
+}  // namespace
+
+void BuildGameScene(ww::Scene& s) {
+  // Taps reach buttons before any behaviour of the frame sees the finger.
+  s.CreateObject("EventSystem")->AddComponent<ww::EventSystem>();
+
+  auto* camObj = s.CreateObject("Main Camera");
+  auto* camera = camObj->AddComponent<ww::Camera>();
+  camera->orthographicSize = 7.2f;
+  camera->background = {0.36f, 0.62f, 0.33f, 1};
+  s.mainCamera = camera;
+
+  // The controller's creation step needs words, sounds and pools ready.
+  auto* text = s.CreateObject("TextManager")->AddComponent<TextManager>();
+  text->StartUp();
+  s.CreateObject("AudioManager")->AddComponent<AudioManager>();
+  auto* canvas150 = MakeCanvas(s, "canvas150", 150);
+  auto* canvas250 = MakeCanvas(s, "canvas250", 250);
+  auto* poolObj = s.CreateObject("ObjectPoolManager");
+  poolObj->SetActive(false);
+  auto* pools = poolObj->AddComponent<ObjectPoolManager>();
+  pools->camera = camera;
+  pools->canvas150 = canvas150;
+  pools->canvas250 = canvas250;
+  poolObj->SetActive(true);
+
+  // World: the scene background, drawn behind everything.
+  auto* bg = s.CreateObject("bg");
+  auto* bgSprite = bg->AddComponent<ww::SpriteRenderer>();
+  bgSprite->sprite = "sprites/bg_0.svg";
+  bgSprite->size = {ww::kCanvasWidth / camera->PixelsPerUnit() / 1.2f, 2 * camera->orthographicSize / 1.2f};
+  bgSprite->sortingOrder = -100;
+
+  // HUD.
+  auto* hud = MakeCanvas(s, "HUD", 10);
+  MakeImage(s, "topBar", hud, "sprites/hud_topbar.svg", {540, 110}, {1080, 220});
+  ww::Text* cash = MakeCounter(s, "cash", hud, {250, 95}, "sprites/icon_star.svg");
+  ww::Text* dia = MakeCounter(s, "dia", hud, {830, 95}, "sprites/icon_diamond.svg");
+
+  // The controller last, with its references set before its creation step runs.
+  auto* gmObj = s.CreateObject("GameManager");
+  gmObj->SetActive(false);
+  auto* gm = gmObj->AddComponent<GameManager>();
+  gm->camera = camera;
+  gm->bg = bg;
+  gm->cashText = cash;
+  gm->diaText = dia;
+  gm->canvas150 = canvas150;
+  gm->canvas250 = canvas250;
+  text->onLanguageLoaded = [](bool korean) {
+    if (GameManager::Instance) GameManager::Instance->isKorean = korean;
+  };
+  gm->isKorean = text->isKorean;
+  gmObj->SetActive(true);
+  RegisterUiPrefabs(gm->config);
+}

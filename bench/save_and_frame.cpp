@@ -1,0 +1,84 @@
+// The cost of one save, one load and one frame of the idle game scene, each as a fraction
+// of the 16.7 ms a frame may take at 60 Hz (the budget_fraction counter).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "app/Driver.h"
+#include "app/GameRunner.h"
+#include "core/GameManager.h"
+#include "core/SaveFile.h"
+#include "platform/Log.h"
+
+namespace {
+
+constexpr double kFrameBudget = 1.0 / 60.0;
+
+void Budget(benchmark::State& state) {
+  state.counters["budget_fraction"] =
+      benchmark::Counter(kFrameBudget, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+std::string TempDir(const char* name) {
+  auto dir = std::filesystem::temp_directory_path() / name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir.string();
+}
+
+// A record as a player a few hundred stages in would have it.
+MyInfo PlayedRecord() {
+  MyInfo m;
+  m.stage = 347;
+  m.tear = 123456;
+  m.diamond = 4321;
+  m.enemyHpstr = std::string(60, '7');
+  m.bossHpstr = std::string(62, '9');
+  for (auto& c : m.cardDatas) c.level = 25;
+  for (int i = 0; i < 20; ++i) {
+    m.slotDatas[i].isCat = 1;
+    m.slotDatas[i].catID = i % 24;
+    m.slotDatas[i].catGrade = 5 + i % 7;
+  }
+  return m;
+}
+
+void BM_Save(benchmark::State& state) {
+  std::string path = TempDir("ww_bench_save") + "/myinfo.txt";
+  MyInfo m = PlayedRecord();
+  for (auto _ : state) benchmark::DoNotOptimize(Save(m, path));
+  Budget(state);
+}
+BENCHMARK(BM_Save);
+
+void BM_Load(benchmark::State& state) {
+  std::string path = TempDir("ww_bench_load") + "/myinfo.txt";
+  Save(PlayedRecord(), path);
+  for (auto _ : state) {
+    MyInfo m;
+    benchmark::DoNotOptimize(ReadSave(path, m, ww::DateTime{2026, 12, 23, 12, 0, 0}));
+  }
+  Budget(state);
+}
+BENCHMARK(BM_Load);
+
+void BM_IdleSceneFrame(benchmark::State& state) {
+  ww::Log::SetQuiet(true);
+  RunOptions o;
+  o.headless = true;
+  o.dataDir = TempDir("ww_bench_frame");
+  o.now = ww::DateTime{2026, 12, 23, 12, 0, 0};
+  GameRunner runner;
+  if (!runner.Init(o)) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  for (int i = 0; i < 120; ++i) runner.Frame(Driver::kFrame);  // past start-up
+  for (auto _ : state) runner.Frame(Driver::kFrame);
+  Budget(state);
+}
+BENCHMARK(BM_IdleSceneFrame);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,121 @@
+#include "core/GameManager.h"
+
+#include "core/DateArr.h"
+#include "core/Numbers.h"
+#include "core/SaveFile.h"
+#include "core/TextManager.h"
+#include "platform/App.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Storage.h"
+#include "ui/AudioManager.h"
+
+GameManager* GameManager::Instance = nullptr;
+
+namespace {
+bool IsBeginner(const MyInfo& m) { return m.rebirthCnt == 0 && m.stage <= 3; }
+}  // namespace
+
+void GameManager::Awake() {
+  makeVector = {2, 2, 2};
+  bigVector = {1.3f, 1.3f, 1};
+  smallVector = {0.8f, 0.8f, 0.8f};
+  ww::App::Get().targetFrameRate = 60;
+  scene().time.targetFrameRate = 60;
+  SetCameraSize(ww::kCanvasWidth, ww::kCanvasHeight);
+  if (!Instance) Instance = this;
+
+  config = GameConfig::Load();
+  tear = config.tear;
+  diamond = config.diamond;
+  hpIncrease = config.hpIncrease;
+  lastStage = config.lastStage;
+  chapterFirstStages = config.chapterFirstStages;
+
+  path = ww::App::Get().dataDir;
+  myInfo = MyInfo();
+  Load();
+
+  // A player who leaves during the first three stages starts again from scratch.
+  if (IsBeginner(myInfo)) ResetToNewRecord();
+
+  if (AudioManager::Instance) {
+    AudioManager::Instance->SetVolumeBGM(myInfo.bgmVolume);
+    AudioManager::Instance->masterVolumeSFX = myInfo.sfxVolume;
+  }
+  ReadClockValues();
+  ReadHitPoints();
+  numberSymbol = BuildNumberSymbols();
+
+  if (myInfo.Version != ww::App::Get().version) Patch();
+}
+
+void GameManager::Start() { RefreshMoneyText(); }
+
+void GameManager::OnDisable() { SaveMyInfo(); }
+// A destroyed controller is no controller: the next game scene's becomes the instance.
+void GameManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+void GameManager::OnApplicationPause(bool) { SaveMyInfo(); }
+void GameManager::OnApplicationFocus(bool focused) {
+  if (!focused) SaveMyInfo();
+}
+void GameManager::OnApplicationQuit() { SaveMyInfo(); }
+
+void GameManager::SetCameraSize(float w, float h) {
+  if (!camera || h <= 0) return;
+  float r = w / h;
+  auto scaleBackgrounds = [&] {
+    if (bg) bg->transform.localScale = {1.2f, 1.2f, 1};
+    for (auto* b : bgs) b->transform.localScale = {1.2f, 1.2f, 1};
+  };
+  if (r <= 1.35f) {
+    camera->orthographicSize = 7.2f;
+    scaleBackgrounds();
+  } else if (r <= 1.45f) {
+    camera->orthographicSize = 6.85f;
+    scaleBackgrounds();
+  } else if (r >= 1.59f && r <= 1.62f) {
+    camera->orthographicSize = 6.2f;
+  }
+}
+
+void GameManager::ResetToNewRecord() { ResetRecord(myInfo, tear, diamond); }
+
+void GameManager::ReadHitPoints() {
+  if (!ww::BigInteger::Parse(myInfo.enemyHpstr, enemyHp)) {
+    ww::Log::Error("enemyHpstr \"" + myInfo.enemyHpstr + "\" is not a number; using 20");
+    enemyHp = ww::BigInteger(20);
+  }
+  if (!ww::BigInteger::Parse(myInfo.bossHpstr, bossHp)) {
+    ww::Log::Error("bossHpstr \"" + myInfo.bossHpstr + "\" is not a number; using 200");
+    bossHp = ww::BigInteger(200);
+  }
+}
+
+void GameManager::ReadClockValues() {
+  dayShopResetTime = ArrToDateTime(myInfo.dayShopResetTime);
+  freeBoxTime = ArrToDateTime(myInfo.freeboxTime);
+}
+
+void GameManager::StampNewRecordTimes() {
+  currentTime = GetGoogleDateTime();
+  currentTimeSet = true;
+  myInfo.dayShopResetTime = DateTimeToArr(currentTime);
+  myInfo.logOutTimes = DateTimeToArr(currentTime);
+  myInfo.freeboxTime = DateTimeToArr(currentTime);
+  ReadClockValues();
+}
+
+void GameManager::RefreshMoneyText() {
+  auto* tm = TextManager::Instance;
+  if (cashText) {
+    if (tm) tm->SetString(cashText, std::to_string(myInfo.tear));
+    else cashText->text = std::to_string(myInfo.tear);
+  }
+  if (diaText) {
+    if (tm) tm->SetString(diaText, std::to_string(myInfo.diamond));
+    else diaText->text = std::to_string(myInfo.diamond);
+  }
+}

@@ -1,0 +1,80 @@
+#include "ui/ObjectPoolManager.h"
+
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "ui/FadeText.h"
+
+ObjectPoolManager* ObjectPoolManager::Instance = nullptr;
+
+namespace {
+std::string PoolNameOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+  size_t dot = file.find_last_of('.');
+  return dot == std::string::npos ? file : file.substr(0, dot);
+}
+}  // namespace
+
+void ObjectPoolManager::Awake() {
+  Instance = this;
+  manager = &scene().pools;
+}
+
+void ObjectPoolManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+ww::GameObject* ObjectPoolManager::AddObj(const std::string& path) {
+  if (!manager) {
+    ww::Log::Error("No Object Pool Manager found in scene.");
+    return nullptr;
+  }
+  std::string name = PoolNameOf(path);
+  if (!manager->HasPool(name)) {
+    auto& prefabs = ww::Prefabs::Instance();
+    if (!prefabs.Exists(path)) return nullptr;
+    manager->CreatePool(name, [path](ww::Scene& s) { return ww::Prefabs::Instance().Instantiate(path, s); },
+                        kMinPoolSize, kPoolGrowth);
+  }
+  return manager->Spawn(name);
+}
+
+ww::Vec2 ObjectPoolManager::WorldToCanvas(ww::Vec3 world) const {
+  const ww::Camera* cam = camera ? camera : scene().mainCamera;
+  return cam ? cam->WorldToCanvas(world) : world.xy();
+}
+
+void ObjectPoolManager::AddFadeText(const std::string& text, ww::GameObject* target, int kind) {
+  ww::GameObject* obj = AddObj("FadeText");
+  if (!obj || !target) {
+    if (obj) Despawn(obj);
+    return;
+  }
+  auto* fade = obj->GetComponent<FadeText>();
+  if (fade && fade->text) {
+    fade->text->text = text;
+    if (kind >= 0 && kind < int(fade->colors.size())) fade->text->color = fade->colors[kind];
+  }
+  if (canvas250 && obj->parent() != canvas250) obj->SetParent(canvas250);
+  ww::Vec2 p = WorldToCanvas(target->position() + offSet);
+  obj->transform.localPosition = {p.x, p.y, 0};
+  if (fade) fade->Rise();
+}
+
+ww::GameObject* ObjectPoolManager::AddGradeText() {
+  ww::GameObject* obj = AddObj("GradeText");
+  if (obj && canvas150 && obj->parent() != canvas150) obj->SetParent(canvas150);
+  return obj;
+}
+
+ww::GameObject* ObjectPoolManager::AddUnionText() {
+  ww::GameObject* obj = AddObj("UnionText");
+  if (obj && canvas250 && obj->parent() != canvas250) obj->SetParent(canvas250);
+  return obj;
+}
+
+void ObjectPoolManager::Despawn(ww::GameObject* obj) {
+  if (!obj) return;
+  if (manager) manager->Despawn(obj);
+  else obj->SetActive(false);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Hands out short-lived objects (cats, effects, floating labels) by name from pools that
+// are made from the resource of that name the first time it is asked for.
+#include <string>
+
+#include "platform/Object.h"
+#include "platform/Pool.h"
+#include "platform/UI.h"
+
+class ObjectPoolManager : public ww::Behaviour {
+ public:
+  static ObjectPoolManager* Instance;
+  static constexpr int kMinPoolSize = 20;
+  static constexpr int kPoolGrowth = 5;
+
+  ww::PoolManager* manager = nullptr;  // the pooling facility, attached at creation
+  ww::Camera* camera = nullptr;
+  ww::GameObject* canvas150 = nullptr;
+  ww::GameObject* canvas250 = nullptr;
+  ww::Vec3 offSet{0, 0.5f, 0};  // world units added to a floating text's target position
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // An active object of the pool named after the path's file name (no extension);
+  // nullptr when there is no such resource.
+  ww::GameObject* AddObj(const std::string& path);
+  void AddFadeText(const std::string& text, ww::GameObject* target, int kind);
+  ww::GameObject* AddGradeText();
+  ww::GameObject* AddUnionText();
+  void Despawn(ww::GameObject* obj);
+
+  // Canvas position of a world point, for labels that follow world objects.
+  ww::Vec2 WorldToCanvas(ww::Vec3 world) const;
+};

@@ -1,0 +1,6 @@
+#pragma once
+#include "core/GameConfig.h"
+
+// Registers the screen-label resources the pools are made from ("FadeText", "GradeText",
+// "UnionText", "plusCashText").
+void RegisterUiPrefabs(const GameConfig& config);
