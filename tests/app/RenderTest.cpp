@@ -1,0 +1,191 @@
+// Pictures drawn by the headless host, read back from the PNG: where the world and the
+// canvas land in the letterboxed frame, fills, labels and missing files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "ScratchDir.h"
+#include "platform/Host.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/UI.h"
+#include "platform/sdl/PngProbe.h"
+
+using namespace ww;
+
+namespace {
+
+const Color kSky{0.2f, 0.4f, 0.6f, 1};
+
+bool Near(Color a, Color b, float tol = 0.03f) {
+  return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol && std::fabs(a.b - b.b) <= tol;
+}
+
+// Set WW_RENDER_SHOTS to a directory to keep the pictures for a look.
+std::string ShotPath(const ScratchDir& dir, const std::string& name) {
+  if (const char* keep = std::getenv("WW_RENDER_SHOTS")) return std::string(keep) + "/" + name;
+  return dir / name;
+}
+
+struct Stage {
+  Scene s;
+  GameObject* canvas;
+  Stage() {
+    GameObject* cam = s.CreateObject("Main Camera");
+    cam->transform.localPosition = {0, 0, -10};
+    s.mainCamera = cam->AddComponent<Camera>();
+    s.mainCamera->orthographicSize = 9.6f;  // 100 canvas units per world unit
+    s.mainCamera->background = kSky;
+    canvas = s.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+  }
+  SpriteRenderer* Sprite(const std::string& picture, Vec3 at, Color c = Color::White()) {
+    GameObject* o = s.CreateObject("sprite");
+    o->transform.localPosition = at;
+    auto* r = o->AddComponent<SpriteRenderer>();
+    r->sprite = picture;
+    r->color = c;
+    r->size = {2, 2};
+    return r;
+  }
+  Image* Picture(const std::string& picture, Vec2 at, Vec2 size, Color c = Color::White()) {
+    GameObject* o = s.CreateObject("picture", canvas);
+    o->transform.localPosition = {at.x, at.y, 0};
+    auto* im = o->AddComponent<Image>();
+    im->sprite = picture;
+    im->size = size;
+    im->color = c;
+    return im;
+  }
+  Text* Label(const std::string& text, Vec2 at, float fontSize) {
+    GameObject* o = s.CreateObject("label", canvas);
+    o->transform.localPosition = {at.x, at.y, 0};
+    auto* t = o->AddComponent<Text>();
+    t->text = text;
+    t->size = {1000, 140};
+    t->fontSize = fontSize;
+    t->font = {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 1};
+    return t;
+  }
+};
+
+std::unique_ptr<Host> Headless(int w, int h) {
+  auto host = CreateHeadlessHost();
+  HostConfig cfg;
+  cfg.width = w;
+  cfg.height = h;
+  std::string err;
+  EXPECT_TRUE(host->Init(cfg, &err)) << err;
+  return host;
+}
+
+// Pixels of the label's box (in canvas units, the picture at half scale) close to the colour.
+int CountNear(const PngImage& img, Rect canvasBox, Color c) {
+  int n = 0;
+  for (int y = int(canvasBox.y / 2); y < int((canvasBox.y + canvasBox.h) / 2); ++y)
+    for (int x = int(canvasBox.x / 2); x < int((canvasBox.x + canvasBox.w) / 2); ++x)
+      n += Near(img.At(x, y), c, 0.08f);
+  return n;
+}
+
+TEST(RenderTest, WorldCanvasFillsAndLabelsLandWhereTheyShould) {
+  ScratchDir dir;
+  Stage st;
+  st.Sprite("", {-3, 5, 0}, {1, 0, 0, 1});           // plain red square at canvas (240, 460)
+  st.Sprite("sprites/icon_star.svg", {3, 5, 0});     // the star at canvas (840, 460)
+  Image* bar = st.Picture("", {540, 1000}, {800, 100});  // canvas x 140..940
+  bar->fillMethod = FillMethod::Horizontal;
+  bar->fillAmount = 0.5f;
+  Image* gauge = st.Picture("sprites/btn_wide.svg", {300, 1200}, {400, 140});
+  gauge->fillMethod = FillMethod::Vertical;
+  gauge->fillAmount = 0.5f;
+  Image* clock = st.Picture("sprites/icon_star.svg", {800, 1200}, {200, 200});
+  clock->fillMethod = FillMethod::Radial360;
+  clock->fillAmount = 0.7f;
+  Image* tilted = st.Picture("", {540, 200}, {300, 80}, {1, 0.8f, 0.2f, 1});
+  tilted->cornerRadius = 30;
+  tilted->gameObject->transform.localRotation = 15;
+  Text* english = st.Label("Stage 12", {540, 1450}, 80);
+  Text* korean = st.Label("고양이 합체", {540, 1650}, 80);
+  korean->outlineWidth = 6;
+  korean->outlineColor = {0, 0, 0, 1};
+
+  auto host = Headless(540, 960);
+  std::string path = ShotPath(dir, "render_scene.png"), err;
+  ASSERT_TRUE(host->SaveScreenshot(st.s, path, &err)) << err;
+
+  PngImage img;
+  ASSERT_TRUE(ReadPng(path, img));
+  ASSERT_EQ(img.width, 540);
+  ASSERT_EQ(img.height, 960);
+  EXPECT_TRUE(Near(img.At(2, 2), kSky)) << "a 9:16 window has no bars";
+  EXPECT_TRUE(Near(img.At(120, 230), {1, 0, 0, 1}));
+  EXPECT_TRUE(Near(img.At(70 + 3, 230), {1, 0, 0, 1}));   // just inside the square's left edge
+  EXPECT_TRUE(Near(img.At(70 - 3, 230), kSky));           // just outside
+  Color star = img.At(420, 230);
+  EXPECT_GT(star.r, 0.9f);
+  EXPECT_LT(star.b, 0.8f);
+  // The bar fills its left half: white up to canvas x 540, sky after it.
+  EXPECT_TRUE(Near(img.At(150, 500), Color::White()));
+  EXPECT_TRUE(Near(img.At(265, 500), Color::White()));
+  EXPECT_TRUE(Near(img.At(275, 500), kSky));
+  EXPECT_TRUE(Near(img.At(400, 500), kSky));
+  // The gauge shows its lower half only.
+  EXPECT_TRUE(Near(img.At(150, 600 - 20), kSky));
+  EXPECT_FALSE(Near(img.At(150, 600 + 20), kSky));
+  // Both labels put white glyph pixels in their boxes.
+  EXPECT_GT(CountNear(img, english->CanvasRect(), Color::White()), 200);
+  EXPECT_GT(CountNear(img, korean->CanvasRect(), Color::White()), 200);
+  EXPECT_GT(CountNear(img, korean->CanvasRect(), Color::Black()), 200);  // its outline
+}
+
+TEST(RenderTest, AWideWindowIsLetterboxed) {
+  ScratchDir dir;
+  Stage st;
+  st.Picture("", {540, 960}, {1080, 1920}, {0, 1, 0, 1});  // the whole canvas green
+  auto host = Headless(800, 960);  // canvas 540 wide, 130 px bars either side
+  std::string path = ShotPath(dir, "render_wide.png"), err;
+  ASSERT_TRUE(host->SaveScreenshot(st.s, path, &err)) << err;
+  PngImage img;
+  ASSERT_TRUE(ReadPng(path, img));
+  EXPECT_TRUE(Near(img.At(120, 480), {11 / 255.f, 11 / 255.f, 16 / 255.f, 1}));
+  EXPECT_TRUE(Near(img.At(140, 480), {0, 1, 0, 1}));
+  EXPECT_TRUE(Near(img.At(659, 480), {0, 1, 0, 1}));
+  EXPECT_TRUE(Near(img.At(680, 480), {11 / 255.f, 11 / 255.f, 16 / 255.f, 1}));
+}
+
+TEST(RenderTest, MissingFilesAreReportedOnceAndDrawnAsPlaceholders) {
+  ScratchDir dir;
+  Stage st;
+  st.Picture("sprites/no_such_picture.svg", {540, 960}, {400, 400});
+  st.Sprite("sprites/no_such_sprite.png", {0, -6, 0});
+  Text* label = st.Label("Hello", {540, 400}, 90);
+  label->font = {"fonts/no_such_font.ttf", 0};
+  Log::ClearCaptured();
+  auto host = Headless(540, 960);
+  std::string path = ShotPath(dir, "render_missing.png"), err;
+  ASSERT_TRUE(host->SaveScreenshot(st.s, path, &err)) << err;
+  ASSERT_TRUE(host->SaveScreenshot(st.s, path, &err)) << err;
+  auto mentions = [](const char* what) {
+    int n = 0;
+    for (auto& line : Log::Captured()) n += line.find(what) != std::string::npos;
+    return n;
+  };
+  EXPECT_EQ(mentions("no_such_picture.svg"), 1);
+  EXPECT_EQ(mentions("no_such_sprite.png"), 1);
+  EXPECT_EQ(mentions("no_such_font.ttf"), 1);
+  PngImage img;
+  ASSERT_TRUE(ReadPng(path, img));
+  EXPECT_FALSE(Near(img.At(270, 480), kSky)) << "a placeholder stands where the picture would be";
+  EXPECT_GT(CountNear(img, label->CanvasRect(), Color::White()), 100) << "the label falls back to another font";
+}
+
+TEST(RenderTest, AScreenshotIntoAMissingDirectoryFailsWithAReason) {
+  Stage st;
+  auto host = Headless(54, 96);
+  std::string err;
+  EXPECT_FALSE(host->SaveScreenshot(st.s, "/nonexistent-dir/shot.png", &err));
+  EXPECT_FALSE(err.empty());
+}
+
+}  // namespace
