@@ -11,8 +11,13 @@ namespace {
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 }  // namespace
 
+void RecordingAudio::Record(Call c) {
+  if (calls_.size() >= kMaxCalls) calls_.erase(calls_.begin(), calls_.begin() + kMaxCalls / 2);
+  calls_.push_back(std::move(c));
+}
+
 bool RecordingAudio::LoadClip(const std::string& name, const std::string& path) {
-  calls_.push_back({CallKind::LoadClip, name});
+  Record({CallKind::LoadClip, name});
   // Answer as the device would: a clip whose file is missing cannot be played.
   if (!FileExists(path)) {
     Log::Error("Sound clip could not be loaded: " + path);
@@ -23,11 +28,11 @@ bool RecordingAudio::LoadClip(const std::string& name, const std::string& path) 
 }
 
 void RecordingAudio::PlayOneShot(const std::string& name, float volume) {
-  calls_.push_back({CallKind::PlayOneShot, name, Clamp01(volume)});
+  Record({CallKind::PlayOneShot, name, Clamp01(volume)});
 }
 
 void RecordingAudio::PlayMusic(const std::string& path, bool loop) {
-  calls_.push_back({CallKind::PlayMusic, path, 0, loop});
+  Record({CallKind::PlayMusic, path, 0, loop});
   musicPath_ = path;
   musicLoop_ = loop;
   musicPlaying_ = FileExists(path);
@@ -36,11 +41,11 @@ void RecordingAudio::PlayMusic(const std::string& path, bool loop) {
 
 void RecordingAudio::SetMusicVolume(float volume) {
   musicVolume_ = Clamp01(volume);
-  calls_.push_back({CallKind::SetMusicVolume, {}, musicVolume_});
+  Record({CallKind::SetMusicVolume, {}, musicVolume_});
 }
 
 void RecordingAudio::StopMusic() {
-  calls_.push_back({CallKind::StopMusic, {}});
+  Record({CallKind::StopMusic, {}});
   musicPlaying_ = false;
 }
 

@@ -30,7 +30,9 @@ class RecordingAudio : public AudioBackend {
   void SetMusicVolume(float volume) override;
   void StopMusic() override;
 
-  // Every call in order.
+  // The calls in order. A long headless run would grow the log without end, so past
+  // kMaxCalls the older half is dropped.
+  static constexpr size_t kMaxCalls = 100000;
   const std::vector<Call>& calls() const { return calls_; }
   // The effects that would have been heard, in order.
   std::vector<Heard> HeardEffects() const;
@@ -47,6 +49,8 @@ class RecordingAudio : public AudioBackend {
   void ClearCalls() { calls_.clear(); }
 
  private:
+  void Record(Call c);
+
   std::vector<Call> calls_;
   std::map<std::string, std::string> clips_;
   std::string musicPath_;

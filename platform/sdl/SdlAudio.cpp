@@ -121,6 +121,8 @@ void SdlAudio::StopMusic() {
   if (open_) Mix_HaltMusic();
 }
 
+int SdlAudio::PlayingChannels() const { return open_ ? Mix_Playing(-1) : 0; }
+
 std::unique_ptr<AudioBackend> CreateSdlAudio() { return std::make_unique<SdlAudio>(); }
 
 }  // namespace ww

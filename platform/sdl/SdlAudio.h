@@ -28,6 +28,7 @@ class SdlAudio : public AudioBackend {
   void StopMusic() override;
 
   bool deviceOpen() const { return open_; }
+  int PlayingChannels() const;  // effects sounding right now
 
  private:
   int FreeChannel();
