@@ -48,9 +48,10 @@ void ResetLevelCaps(MyInfo& record);
 
 // Steps 1-6 of the patch run when the stored Version differs from the running one: cat
 // damage bases, the maxCnt of item cards 24-27, the hit points of a reborn player
-// recomputed from `hpIncrease`, and Version. The caller writes the file afterwards and
-// sets its live hit points from enemyHpstr and bossHpstr.
-void ApplyVersionPatch(MyInfo& record, const std::array<int, 4>& hpIncrease,
+// recomputed from `hpIncrease`, and Version. A record already at `version` is left alone
+// (false). The caller writes the file afterwards and sets its live hit points from
+// enemyHpstr and bossHpstr.
+bool ApplyVersionPatch(MyInfo& record, const std::array<int, 4>& hpIncrease,
                        const std::string& version);
 
 // A new game: Init, then the configured starting amounts.

@@ -127,8 +127,9 @@ void RepairRecord(MyInfo& record) {
   ResetLevelCaps(record);
 }
 
-void ApplyVersionPatch(MyInfo& record, const std::array<int, 4>& hpIncrease,
+bool ApplyVersionPatch(MyInfo& record, const std::array<int, 4>& hpIncrease,
                        const std::string& version) {
+  if (record.Version == version) return false;
   static constexpr int kCatDamage[24] = {20, 30, 40, 80, 20, 30, 40, 80, 15, 23, 30, 60,
                                          15, 23, 30, 60, 24, 36, 48, 96, 24, 36, 48, 96};
   for (int id = 0; id < 24; ++id) {
@@ -153,6 +154,7 @@ void ApplyVersionPatch(MyInfo& record, const std::array<int, 4>& hpIncrease,
     record.bossHpstr = boss.ToString();
   }
   record.Version = version;
+  return true;
 }
 
 void ResetRecord(MyInfo& record, int startTear, int startDiamond) {

@@ -1,0 +1,244 @@
+// The save file's layout: Base64 of UTF-8 JSON, members in declaration order, values that
+// read back exactly.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+
+#include "ScratchDir.h"
+#include "core/SaveFile.h"
+#include "platform/Base64.h"
+#include "platform/Log.h"
+#include "platform/Storage.h"
+
+using ww::Json;
+
+namespace {
+
+const ww::DateTime kNow{2026, 12, 23, 6, 45, 12};
+
+Json DecodeToJson(const std::string& fileText) {
+  std::string bytes;
+  EXPECT_TRUE(ww::Base64::Decode(fileText, bytes));
+  Json doc;
+  EXPECT_TRUE(ww::ParseJson(bytes, doc));
+  return doc;
+}
+
+std::vector<std::string> Keys(const Json& obj) {
+  std::vector<std::string> keys;
+  for (const auto& [k, v] : obj.items()) keys.push_back(k);
+  return keys;
+}
+
+MyInfo SaveAndLoad(const MyInfo& r, const ScratchDir& dir) {
+  std::string path = dir / "myinfo.txt";
+  EXPECT_TRUE(Save(r, path));
+  MyInfo back;
+  EXPECT_EQ(ReadSave(path, back, kNow), LoadOutcome::Loaded);
+  return back;
+}
+
+TEST(SaveFormat, OneLineOfBase64HoldingTheMembersInDeclarationOrder) {
+  MyInfo r;
+  std::string text = EncodeSave(r);
+  EXPECT_EQ(text.find_first_not_of(
+                "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
+            std::string::npos);
+  EXPECT_EQ(text.size() % 4, 0u);
+
+  Json doc = DecodeToJson(text);
+  EXPECT_EQ(Keys(doc), (std::vector<std::string>{
+                           "Version", "chapter", "stage", "maxStage", "tear", "diamond",
+                           "makeCurCnt", "makeMaxCnt", "makeGrade", "makePercent", "unionPercent",
+                           "rebirthCnt", "adCnt", "tutorial", "dropTear", "bossDropTear",
+                           "enemyHpstr", "bossHpstr", "unlockedTypeCnt", "fieldSlotCnt",
+                           "makeSlotCnt", "autoMerge", "sfx", "bgm", "isRebirth", "isFailStage",
+                           "goldBoxCnt", "diaBoxCnt", "legendBoxCnt", "bossBoxCnt",
+                           "lastBossBoxCnt", "bossFail", "maketime", "sfxVolume", "bgmVolume",
+                           "firstTutorial", "stageDescs", "boostTimes", "logOutTimes",
+                           "dayShopResetTime", "freeboxTime", "newCnt", "eventShopBuy", "bgs",
+                           "selectCats", "dayShopDatas", "slotDatas", "cardDatas", "openItem"}));
+  EXPECT_EQ(Keys(doc["cardDatas"][7]),
+            (std::vector<std::string>{"cardID", "level", "maxLevel", "curCnt", "maxCnt", "rarity",
+                                      "damage", "standardDamage", "attackSpeed", "range",
+                                      "skillvalue1", "skillvalue2", "Name", "increase", "upDamage",
+                                      "upSkillvalue1", "upSkillvalue2"}));
+  EXPECT_EQ(Keys(doc["slotDatas"][0]),
+            (std::vector<std::string>{"slotID", "isCat", "catID", "catGrade"}));
+  EXPECT_EQ(Keys(doc["dayShopDatas"][0]),
+            (std::vector<std::string>{"itemID", "cnt", "isSell", "price"}));
+  EXPECT_EQ(Keys(doc["openItem"]), (std::vector<std::string>{"id", "curcnt", "maxcnt"}));
+
+  EXPECT_TRUE(doc["enemyHpstr"].is_string());
+  EXPECT_EQ(doc["logOutTimes"], Json::parse("[2080,4,12,5,27,0]"));
+  EXPECT_EQ(doc["firstTutorial"].size(), 9u);
+  EXPECT_TRUE(doc["cardDatas"][0]["maxLevel"].is_number_integer());
+}
+
+TEST(SaveFormat, FloatsAreShortAndReadBackBitForBit) {
+  MyInfo r;
+  r.sfxVolume = 0.3f;
+  r.bgmVolume = 1.f / 3.f;
+  r.maketime = 6.f - 0.1f * 7;
+  std::string json;
+  ASSERT_TRUE(ww::Base64::Decode(EncodeSave(r), json));
+  EXPECT_NE(json.find("\"attackSpeed\":0.6,"), std::string::npos);
+  EXPECT_NE(json.find("\"sfxVolume\":0.3,"), std::string::npos);
+  EXPECT_EQ(json.find("0000000"), std::string::npos) << "a float written as its double";
+
+  MyInfo back;
+  ASSERT_TRUE(DecodeSave(EncodeSave(r), back));
+  auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  EXPECT_TRUE(same(back.bgmVolume, r.bgmVolume));
+  EXPECT_TRUE(same(back.maketime, r.maketime));
+  EXPECT_TRUE(same(back.sfxVolume, r.sfxVolume));
+  for (size_t i = 0; i < r.cardDatas.size(); ++i) {
+    const CardData &a = r.cardDatas[i], &b = back.cardDatas[i];
+    for (auto [x, y] : {std::pair{a.attackSpeed, b.attackSpeed}, {a.range, b.range},
+                        {a.skillvalue1, b.skillvalue1}, {a.skillvalue2, b.skillvalue2},
+                        {a.upSkillvalue1, b.upSkillvalue1}, {a.upSkillvalue2, b.upSkillvalue2}})
+      EXPECT_TRUE(same(x, y)) << "card " << i << ": " << x << " vs " << y;
+  }
+}
+
+TEST(SaveFormat, EveryFieldSurvivesSaveAndLoad) {
+  ScratchDir dir;
+  MyInfo r;
+  r.Version = "0.1.0";
+  r.chapter = 3;
+  r.stage = 457;
+  r.tear = 2147483647;
+  r.diamond = -5;
+  r.rebirthCnt = 2;
+  r.adCnt = 4;
+  r.isRebirth = 1;
+  r.enemyHpstr = std::string(300, '7');  // far beyond any fixed-width integer
+  r.bossHpstr = "1" + std::string(299, '0');
+  r.maketime = 5.1f;
+  r.firstTutorial = {1, 0, 1, 0, 1, 0, 1, 0, 1};
+  r.boostTimes = {18000, 3, 0};
+  r.logOutTimes = {2026, 2, 28, 23, 59, 59};
+  r.selectCats = {0, 5, 23};
+  r.dayShopDatas[2] = {"dia", 30, 1, 100};
+  r.slotDatas[4] = {4, 1, 13, 7};
+  r.slotDatas[9] = {9, 0, -1, -1};
+  r.cardDatas[0].Name = "불꽃냥 \"특\" \\ 🐱";
+  r.cardDatas[11].level = 31;
+  r.cardDatas[11].damage = 60 + 16 * 30;
+  r.openItem = {3, 2, 9};
+
+  MyInfo back = SaveAndLoad(r, dir);
+  EXPECT_EQ(MyInfoToJson(back), MyInfoToJson(r));
+  EXPECT_EQ(back.enemyHpstr, std::string(300, '7'));
+  EXPECT_EQ(back.cardDatas[0].Name, "불꽃냥 \"특\" \\ 🐱");
+  EXPECT_EQ(back.cardDatas[23].Name, "마법냥");
+
+  // The Korean text is in the file as UTF-8, not as escapes.
+  std::string text, json;
+  ASSERT_TRUE(ww::ReadFile(dir / "myinfo.txt", text));
+  EXPECT_EQ(text.find('\n'), std::string::npos);
+  ASSERT_TRUE(ww::Base64::Decode(text, json));
+  EXPECT_NE(json.find("\"Name\":\"마법냥\""), std::string::npos);
+}
+
+TEST(SaveFormat, TextThatIsNotUtf8IsMendedRatherThanLosingTheSave) {
+  MyInfo r;
+  r.Version = "1.\xff";
+  MyInfo back;
+  ASSERT_TRUE(DecodeSave(EncodeSave(r), back));
+  EXPECT_EQ(back.Version, "1.\xef\xbf\xbd");
+}
+
+TEST(SaveReading, AbsentMembersKeepANewRecordsDefaults) {
+  MyInfo out;
+  out.tear = 999;  // replaced wholesale, not merged into
+  ASSERT_TRUE(MyInfoFromJson(Json::parse(R"({"stage": 7, "bgs": [1, 1, 0, 0, 0]})"), out));
+  EXPECT_EQ(out.stage, 7);
+  EXPECT_EQ(out.bgs, (std::array<int, 5>{1, 1, 0, 0, 0}));
+  EXPECT_EQ(out.tear, 0);
+  EXPECT_EQ(out.bossHpstr, "200");
+  EXPECT_FLOAT_EQ(out.sfxVolume, 1.f);
+  EXPECT_EQ(out.logOutTimes, (DateArr{2080, 4, 12, 5, 27, 0}));
+  // The three lists read as missing, for the repair to mend and report.
+  EXPECT_TRUE(out.cardDatas.empty() && out.slotDatas.empty() && out.dayShopDatas.empty());
+}
+
+TEST(SaveReading, WrongKindsAreLoggedAndReadAsAbsent) {
+  ww::Log::ClearCaptured();
+  MyInfo out;
+  ASSERT_TRUE(MyInfoFromJson(Json::parse(R"({
+      "Version": null, "stage": "seven", "tear": 5.0, "diamond": 3000000000, "chapter": 1.5,
+      "maketime": "fast", "sfxVolume": 0, "bgs": [1, "x", 1], "firstTutorial": [1, 1],
+      "selectCats": [3, "y", 4], "openItem": 7, "enemyHpstr": 20,
+      "cardDatas": [{"cardID": 2, "range": "far", "level": 4}, 17]
+  })"), out));
+  EXPECT_EQ(out.Version, "");
+  EXPECT_EQ(out.stage, 1);
+  EXPECT_EQ(out.tear, 5);  // a whole number written as a float is still that number
+  EXPECT_EQ(out.diamond, 0);
+  EXPECT_EQ(out.chapter, 0);
+  EXPECT_FLOAT_EQ(out.maketime, 6.f);
+  EXPECT_FLOAT_EQ(out.sfxVolume, 0.f);
+  EXPECT_EQ(out.bgs, (std::array<int, 5>{1, 0, 1, 0, 0}));
+  EXPECT_EQ(out.firstTutorial[1], 1);
+  EXPECT_EQ(out.firstTutorial[2], 0);
+  EXPECT_EQ(out.selectCats, (std::vector<int>{3, 4}));
+  EXPECT_EQ(out.openItem.id, 0);
+  EXPECT_EQ(out.enemyHpstr, "20");
+  ASSERT_EQ(out.cardDatas.size(), 1u);  // the number 17 is no card
+  EXPECT_EQ(out.cardDatas[0].level, 4);
+  EXPECT_FLOAT_EQ(out.cardDatas[0].range, 3.5f);  // card 2's own default
+  EXPECT_EQ(out.cardDatas[0].Name, "염화냥");
+  const auto& log = ww::Log::Captured();
+  for (const char* member : {"Version", "stage", "diamond", "chapter", "maketime", "bgs",
+                             "firstTutorial", "selectCats", "openItem", "enemyHpstr",
+                             "cardDatas[0].range", "cardDatas[1]"}) {
+    std::string tag = std::string("[ ") + member + " ]";
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                            [&](const std::string& l) { return l.find(tag) != std::string::npos; }))
+        << member;
+  }
+}
+
+TEST(SaveReading, DateArraysThatHoldNoDateReadAs1995) {
+  struct Case {
+    const char* json;
+    DateArr expected;
+  } cases[] = {
+      {"[2021, 5, 1]", {2021, 5, 1, 0, 0, 0}},
+      {"[2021, 5, 1, 13, 4, 5]", {2021, 5, 1, 13, 4, 5}},
+      {"[2021, 5, 1, 13]", {1995, 9, 21, 0, 0, 0}},
+      {"[2021, 13, 1, 0, 0, 0]", {1995, 9, 21, 0, 0, 0}},
+      {"[2021, 5, 0, 0, 0, 0]", {1995, 9, 21, 0, 0, 0}},
+      {"[2021, 2, 30, 0, 0, 0]", {1995, 9, 21, 0, 0, 0}},
+      {"[2021, 5, \"1\", 0, 0, 0]", {1995, 9, 21, 0, 0, 0}},
+      {"[]", {1995, 9, 21, 0, 0, 0}},
+      {"\"2021-05-01\"", {2020, 4, 12, 5, 27, 0}},  // not an array at all: the default
+  };
+  for (const auto& c : cases) {
+    MyInfo out;
+    Json doc = Json::object();
+    doc["freeboxTime"] = Json::parse(c.json);
+    ASSERT_TRUE(MyInfoFromJson(doc, out));
+    EXPECT_EQ(out.freeboxTime, c.expected) << c.json;
+  }
+}
+
+TEST(SaveReading, DecodeRefusesWhatIsNotASave) {
+  auto b64 = [](const std::string& s) { return ww::Base64::Encode(s); };
+  for (const std::string& bad : {std::string(""), std::string("not base64!"), b64("{\"stage\":"),
+                                 b64("[1, 2, 3]"), b64("\"text\""), b64("{\"a\":\"\xff\"}")}) {
+    MyInfo out;
+    out.stage = 42;
+    std::string error;
+    EXPECT_FALSE(DecodeSave(bad, out, &error)) << bad;
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(out.stage, 42);
+  }
+  MyInfo out;
+  EXPECT_TRUE(DecodeSave(EncodeSave(MyInfo{}) + "\r\n", out));  // an editor's newline is fine
+}
+
+}  // namespace
