@@ -3,6 +3,7 @@
 #include "app/Driver.h"
 #include "app/DumpSections.h"
 #include "app/GameRunner.h"
+#include "ads/ZARNAdsHandler.h"
 #include "core/GameManager.h"
 #include "core/SaveFile.h"
 #include "platform/App.h"
@@ -24,6 +25,7 @@ ww::Json DumpState(GameRunner& runner) {
   settings["BG"] = app.settings ? app.settings->GetInt("BG", 0) : 0;
   j["settings"] = settings;
   j["clock"] = {{"device", app.clock ? IsoDateTime(app.clock->Now()) : std::string()}};
+  j["ads"] = {{"ready", ZARNAdsHandler::Shared().IsReady()}};
   for (auto& s : DumpSections()) j[s.name] = s.fill(runner.scene());
   return j;
 }

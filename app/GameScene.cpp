@@ -1,6 +1,11 @@
 #include "app/GameScene.h"
 
+#include "ads/AdsSetup.h"
+#include "platform/App.h"
+#include "platform/LocalAdNetwork.h"
+
 #include "core/GameManager.h"
+#include "core/SceneParts.h"
 #include "core/TextManager.h"
 #include "platform/Scene.h"
 #include "platform/UI.h"
@@ -97,10 +102,24 @@ void BuildGameScene(ww::Scene& s) {
   gm->diaText = dia;
   gm->canvas150 = canvas150;
   gm->canvas250 = canvas250;
+  // Each part of the game adds its objects and gives the controller its references.
+  BuildBattleObjects(s, *gm);
+  BuildResultObjects(s, *gm);
+  BuildCatObjects(s, *gm);
+  BuildBoardObjects(s, *gm);
+  BuildTutorialObjects(s, *gm);
+  BuildEconomyObjects(s, *gm);
+  BuildPanelObjects(s, *gm);
   text->onLanguageLoaded = [](bool korean) {
     if (GameManager::Instance) GameManager::Instance->isKorean = korean;
   };
   gm->isKorean = text->isKorean;
   gmObj->SetActive(true);
   RegisterUiPrefabs(gm->config);
+
+  // Rewarded adverts: the mediation system with both network modules.
+  AdsConfig ads;
+  ads.live = gm->config.adsLive;
+  CreateAdsSystem(s, ads);
+  if (auto* local = dynamic_cast<ww::LocalAdNetwork*>(ww::App::Get().adNetworkA)) local->SetFont(text->m_font);
 }

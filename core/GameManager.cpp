@@ -12,17 +12,17 @@
 
 GameManager* GameManager::Instance = nullptr;
 
-namespace {
-bool IsBeginner(const MyInfo& m) { return m.rebirthCnt == 0 && m.stage <= 3; }
-}  // namespace
-
 void GameManager::Awake() {
   makeVector = {2, 2, 2};
   bigVector = {1.3f, 1.3f, 1};
   smallVector = {0.8f, 0.8f, 0.8f};
   ww::App::Get().targetFrameRate = 60;
   scene().time.targetFrameRate = 60;
+  panels.clear();
+  // The game always draws on the portrait reference canvas, letterboxed, so that is the
+  // screen the camera rule sees.
   SetCameraSize(ww::kCanvasWidth, ww::kCanvasHeight);
+  mask = scene().physics.GetMask("Cat");
   if (!Instance) Instance = this;
 
   config = GameConfig::Load();
@@ -31,13 +31,17 @@ void GameManager::Awake() {
   hpIncrease = config.hpIncrease;
   lastStage = config.lastStage;
   chapterFirstStages = config.chapterFirstStages;
+  greyColor = config.greyColor;
+  typeColors = config.typeColors;
 
   path = ww::App::Get().dataDir;
   myInfo = MyInfo();
   Load();
 
   // A player who leaves during the first three stages starts again from scratch.
-  if (IsBeginner(myInfo)) ResetToNewRecord();
+  if (IsBeginner()) ResetToNewRecord();
+  if ((myInfo.stage > 1 || myInfo.rebirthCnt != 0) && makeBtn)
+    if (auto* b = makeBtn->GetComponent<ww::Button>()) b->interactable = true;
 
   if (AudioManager::Instance) {
     AudioManager::Instance->SetVolumeBGM(myInfo.bgmVolume);
@@ -45,12 +49,46 @@ void GameManager::Awake() {
   }
   ReadClockValues();
   ReadHitPoints();
+  SetPercent();
+  StartUpBoard();
   numberSymbol = BuildNumberSymbols();
-
+  SetAllCatStats();
+  RestoreBoard();
+  if (!IsMakeSlotEmpty()) {
+    if (recycle) recycle->SetActive(true);
+    if (makeBtn) makeBtn->SetActive(false);
+  }
   if (myInfo.Version != ww::App::Get().version) Patch();
 }
 
-void GameManager::Start() { RefreshMoneyText(); }
+void GameManager::StartUpBoard() {
+  LoadMap();
+  SetBG();
+  SetStageDesc();
+  ShowBossFailState();
+  SetStageDescColor();
+  SetFieldSlot();
+  SetMakeSlot();
+}
+
+void GameManager::Start() {
+  CheckTime();
+  SetText();
+  StartRoutine(TimeCor());
+  StartRoutine(WaitFrameCor());
+  StartRoutine(NewImageCor());
+  if (myInfo.isRebirth == 0) CheckBox();
+  CheckItem();
+  ChapterRewardGauge();
+}
+
+void GameManager::Update() {
+  MakeCntCheck();
+  if (scene().input.GetBackKeyDown()) EscBtnClick();
+  SortEnemies();
+  if (makeMaskObj) makeMaskObj->SetActive(myInfo.makeCurCnt < 1);
+  TouchUpdate();
+}
 
 void GameManager::OnDisable() { SaveMyInfo(); }
 // A destroyed controller is no controller: the next game scene's becomes the instance.
@@ -58,10 +96,14 @@ void GameManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 void GameManager::OnApplicationPause(bool) { SaveMyInfo(); }
-void GameManager::OnApplicationFocus(bool focused) {
-  if (!focused) SaveMyInfo();
-}
 void GameManager::OnApplicationQuit() { SaveMyInfo(); }
+void GameManager::OnApplicationFocus(bool focused) {
+  if (!focused) {
+    SaveMyInfo();
+    return;
+  }
+  scene().tweens.DelayedCall(&absenceChecked, 1.f, [this] { CheckTime(); }, /*realTime=*/true);
+}
 
 void GameManager::SetCameraSize(float w, float h) {
   if (!camera || h <= 0) return;
@@ -106,16 +148,4 @@ void GameManager::StampNewRecordTimes() {
   myInfo.logOutTimes = DateTimeToArr(currentTime);
   myInfo.freeboxTime = DateTimeToArr(currentTime);
   ReadClockValues();
-}
-
-void GameManager::RefreshMoneyText() {
-  auto* tm = TextManager::Instance;
-  if (cashText) {
-    if (tm) tm->SetString(cashText, std::to_string(myInfo.tear));
-    else cashText->text = std::to_string(myInfo.tear);
-  }
-  if (diaText) {
-    if (tm) tm->SetString(diaText, std::to_string(myInfo.diamond));
-    else diaText->text = std::to_string(myInfo.diamond);
-  }
 }

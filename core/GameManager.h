@@ -1,8 +1,13 @@
 #pragma once
 // The hub of the game scene: owns the player record, the configuration and the references
 // to the board, the HUD and the panels, and runs start-up, the frame and the app's
-// lifecycle. Its methods are defined beside the rules they carry out.
+// lifecycle. Its methods are defined beside the rules they carry out: the stage loop in
+// battle/, seating and merging in cats/, money and boxes in economy/, the panel stack in ui/.
+//
+// Each group below is kept by the folder named in its heading; add a group's fields and
+// methods inside its own block.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,77 +18,189 @@
 #include "platform/Object.h"
 #include "platform/UI.h"
 
+class Enemy;
+class Cat;
+class CatSlot;
+class StageDesc;
+class Panel;
+class MaskPanel;
+class BoxOpenPanel;
+class TutorialPanel;
+class NewCatPanel;
+class ADGiftPanel;
+class ADRewardPanel;
+class ReconnectionPanel;
+class GameClosePanel;
+class ChapterPanel;
+class UFO;
+struct MapLayout;
+
 class GameManager : public ww::Behaviour {
  public:
   static GameManager* Instance;
 
-  // --- player record and save
+  // ======================================================== core/ (controller, save, clock)
   MyInfo myInfo;
   std::string path;  // persistent data directory
-
-  // --- scene configuration
   GameConfig config;
   int tear = 0, diamond = 0;  // starting amounts, copied into the record after every Init
   std::array<int, 4> hpIncrease{};
   int lastStage = 0;
   std::vector<int> chapterFirstStages;
-
-  // --- live hit points
-  ww::BigInteger enemyHp, bossHp;
-  int enemyCnt = 0;
-  int enemyType = 0;
-
-  // --- stage state
-  bool isFail = false, isBossStage = false, isStop = false, isHpBooster = false;
-
-  // --- summoning
   ww::Vec3 makeVector, bigVector, smallVector;
-
-  // --- clock
-  ww::DateTime currentTime{}, dayShopResetTime{}, freeBoxTime{};
-  bool currentTimeSet = false;
-
-  // --- short numbers
   std::vector<std::string> numberSymbol;
-
-  // --- view roots and HUD
   ww::Camera* camera = nullptr;
-  ww::GameObject* bg = nullptr;
-  std::vector<ww::GameObject*> bgs;
-  ww::Text* cashText = nullptr;
-  ww::Text* diaText = nullptr;
-  ww::GameObject* canvas150 = nullptr;
-  ww::GameObject* canvas250 = nullptr;
   bool isKorean = false;
+  uint32_t mask = 0;  // layer mask of "Cat"
 
-  // --- lifecycle
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDisable() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationFocus(bool focused) override;
   void OnApplicationQuit() override;
 
-  // --- save file
   void SaveMyInfo();
   void Load();
   void Patch();
   void InitBtnClick();
   std::string SavePath() const { return path + "/myinfo.txt"; }
-
-  // --- start-up pieces
   void SetCameraSize(float screenWidth, float screenHeight);
   void ResetToNewRecord();     // Init and the starting amounts
   void ReadHitPoints();        // enemyHp / bossHp from the record's strings
   void ReadClockValues();      // controller times from the record's date arrays
   void StampNewRecordTimes();  // the device time into the three date arrays
+  void EscBtnClick();          // the back key
+  bool IsBeginner() const { return myInfo.rebirthCnt == 0 && myInfo.stage <= 3; }
+  void StartUpBoard();         // creation steps 16 to 24 (map, strip, slots, cats)
+  void ShowBossFailState();    // creation step 18
+  void ChapterRewardGauge();   // first-frame step 6
 
-  // --- board and shop hooks the reset and first run go through
+  // ======================================================== economy/ clock, absence (1.5)
+  ww::DateTime currentTime{}, dayShopResetTime{}, freeBoxTime{};
+  bool currentTimeSet = false;
+  bool absenceChecked = false;  // the first tick waits for the first absence check
+  ww::Routine TimeCor();        // the one-second clock tick
+  ww::Routine CheckTimeCor();
+  void CheckTime();
+  void DayOff();
+  void ReconnectionBonus(int cnt);
+
+  // ======================================================== battle/ stage loop, enemies, map, strip
+  ww::BigInteger enemyHp, bossHp;
+  int enemyCnt = 8;
+  int enemyType = 0;
+  bool isFail = false, isBossStage = false, isStop = false, isHpBooster = false;
+  ww::RoutineHandle stageRoutine, checkEnemyRoutine;
+  std::vector<Enemy*> enemies;
+  std::vector<Enemy*> aliveEnemies;
+  std::vector<Enemy*> sortEnemies;
+  std::vector<ww::Vec3> moveList;  // path waypoints of the current map
+  std::vector<StageDesc*> stageDescs;
+  ww::Text* bigText = nullptr;
+  ww::GameObject* enemyView = nullptr;
+  ww::GameObject* bulletView = nullptr;
+  ww::Routine StageCor();
+  ww::Routine CheckEnemy();
+  ww::Routine WaitFrameCor();
+  void BigTextProc(const std::string& str);
+  void SortEnemies();
+  void LoadMap();
+  void ChangeMap();
+  void SetStageDesc();
+  void SetStageDescColor();  // the strip highlight: enemyType from the current stage's entry
+
+  // ======================================================== battle/ bosses, results, chapters
+  ww::GameObject* bossFightBtn = nullptr;
+  ww::Image* bosslightImage = nullptr;
+  ww::GameObject* FightBossBubbleImage = nullptr;
+  ww::Text* rewardText = nullptr;
+  ww::Image* chapterRewardImage = nullptr;
+  ww::Image* rewardBackImage = nullptr;
+  std::vector<std::string> rewardSprites, rewardFillSprites;
+  ww::Image* stageFailImage = nullptr;
+  ww::GameObject* clearEffectPos = nullptr;
+  ChapterPanel* chapterPanel = nullptr;
+  ww::GameObject* bg = nullptr;
+  std::vector<ww::GameObject*> bgs;
+  void StageClear();
+  void StageFail();
+  void SetBossFail();       // enter the boss-fail state
+  void BossFightBtnClick();
+  void SetBG();
+  void ChapterBtnClick();
+
+  // ======================================================== cats/ tower, damage, skills
+  std::vector<Cat*> allCats;  // one template per card 0 to 23
+  void SetPercent();          // makePercent / unionPercent from cards 28 and 29
+  void SetAllCatStats();      // each template cat gets its card's stats
+
+  // ======================================================== cats/ board, making, merging
+  std::vector<CatSlot*> allSlots, makeSlots, fieldSlots;
+  std::vector<Cat*> makeCats;
+  std::vector<Cat*> mergeCats;
+  Cat* selectCat1 = nullptr;
+  Cat* selectCat2 = nullptr;
+  ww::Vec3 offset{0, 0, 10};
+  float maketime = 0;  // seconds toward the next charge
+  int emptyslotCnt = 0, pushCnt = 0;
+  ww::GameObject* catView = nullptr;
+  ww::GameObject* recycle = nullptr;
+  ww::GameObject* makeBtn = nullptr;
+  ww::GameObject* makeMaskObj = nullptr;
+  ww::GameObject* makeBtnMask = nullptr;
+  ww::Image* tearImage = nullptr;  // summon charge fill
+  ww::Text* makeCntText = nullptr;
+  ww::Text* makeGradeText = nullptr;
+  ww::Color greyColor;
+  std::array<ww::Color, 6> typeColors{};
+  void TouchUpdate();  // the board's input step
+  void MakeCntCheck();
+  void MakeBtnClick();
+  void SetMakeSlot();
+  void SetFieldSlot();
+  void FieldSlotOpen();
+  bool IsMakeSlotEmpty();
+  void RestoreBoard();  // creation step 23
+  void CatSetSlot(Cat* cat, CatSlot* slot, bool isSound);
+  std::vector<Cat*> GetCats();
+  CardData* GetCardData(int id);
+
+  // ======================================================== cats/ tutorial
+  bool isTutorial = false, isTutorialMake = false;
+  ww::GameObject* finger = nullptr;
+  ww::RoutineHandle fingerRoutine;
+  ww::Vec3 makeFingerPos;
+  TutorialPanel* tutorialPanel = nullptr;
+  void Stage1Tutorial();
+
+  // ======================================================== economy/ money, boxes, offers
+  ww::Text* cashText = nullptr;
+  ww::Text* diaText = nullptr;
+  ww::GameObject* canvas150 = nullptr;
+  ww::GameObject* canvas250 = nullptr;
+  BoxOpenPanel* boxOpenPanel = nullptr;
+  NewCatPanel* newCatPanel = nullptr;
+  ADGiftPanel* adGiftPanel = nullptr;
+  ADRewardPanel* adRewardPanel = nullptr;
+  ReconnectionPanel* reconnectionPanel = nullptr;
+  UFO* ufo = nullptr;
+  void SetText();  // refresh the main-screen counters
+  void RefreshMoneyText() { SetText(); }
+  ww::Routine NewImageCor();
+  void CheckBox();
+  void CheckItem();
+  void RollDayShop();  // new daily offers (nothing until the daily shop exists)
+
+  // ======================================================== ui/ panel stack
+  std::vector<Panel*> panels;
+  std::vector<MaskPanel*> maskPanels;
+  GameClosePanel* gameClosePanel = nullptr;
+  MaskPanel* GetMaskPanel();
+
+  // ======================================================== hooks of the reset
   void ClearBoardForReset();  // enemies off, cats back to the pool, no living enemies
   void ReloadBoard();         // chapter 0's map, the cats re-seated, the stage strip
-  void RollDayShop();         // new daily offers
-
-  // --- money display
-  void RefreshMoneyText();
 };

@@ -64,7 +64,10 @@ void Scene::Destroy(GameObject* obj) {
   }
   obj->Detach();
   toDestroy_.insert(toDestroy_.end(), subtree.begin(), subtree.end());
-  if (!inStep_) FlushDestroyed();
+  // Outside a frame and outside any lifecycle step the memory can go at once; inside one
+  // (an object that removes itself in Awake, say) the caller may still hold it, so it
+  // waits for the end of the next frame.
+  if (!inStep_ && activationDepth_ == 0) FlushDestroyed();
 }
 
 void Scene::FlushDestroyed() {
@@ -105,11 +108,13 @@ void Scene::RegisterBehaviour(Behaviour* b) {
 void Scene::BehaviourActivated(Behaviour* b) {
   Scene* prev = g_current;
   g_current = this;
+  ++activationDepth_;
   if (!b->awoken) {
     b->awoken = true;
     b->Awake();
   }
   if (b->gameObject->activeInHierarchy()) b->OnEnable();
+  --activationDepth_;
   g_current = prev ? prev : this;
 }
 

@@ -71,6 +71,7 @@ class Scene {
   uint64_t nextObjectId_ = 1;
   uint64_t nextBehaviourOrder_ = 1;
   bool inStep_ = false;
+  int activationDepth_ = 0;
 };
 
 // Routines of the whole scene.

@@ -1,0 +1,4 @@
+#include "core/GameManager.h"
+#include "core/SceneParts.h"
+
+void BuildBattleObjects(ww::Scene&, GameManager&) {}

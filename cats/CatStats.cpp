@@ -1,0 +1,4 @@
+#include "core/GameManager.h"
+
+void GameManager::SetPercent() {}
+void GameManager::SetAllCatStats() {}

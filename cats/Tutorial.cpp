@@ -1,0 +1,3 @@
+#include "core/GameManager.h"
+
+void GameManager::Stage1Tutorial() {}

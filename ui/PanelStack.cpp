@@ -1,0 +1,3 @@
+#include "core/GameManager.h"
+
+MaskPanel* GameManager::GetMaskPanel() { return nullptr; }
