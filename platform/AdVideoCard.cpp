@@ -42,6 +42,7 @@ Text* Label(Scene& s, GameObject* parent, const std::string& name, Vec2 at, Vec2
   t->fontSize = fontSize;
   t->color = color;
   t->bold = bold;
+  t->outlineWidth = 4;  // the stage behind is busy
   return t;
 }
 
@@ -52,7 +53,6 @@ std::string WithSeconds(std::string words, int n) {
 }
 
 const Color kInk{0.95f, 0.95f, 0.98f, 1};
-const Color kDim{0.70f, 0.72f, 0.80f, 1};
 
 }  // namespace
 
@@ -66,49 +66,51 @@ AdVideoCard* AdVideoCard::Open(Scene& scene, const AdCardSetup& setup) {
   return card;
 }
 
+// Laid out on the artist's stage: the TV in the middle is the video, the countdown sits on
+// a dark strip under it, skip at the bottom right and close at the top right.
 void AdVideoCard::Build() {
   Scene& s = scene();
   GameObject* root = gameObject;
+  const Vec2 centre{kCanvasWidth / 2, kCanvasHeight / 2};
 
-  // Takes every tap meant for the game underneath.
-  auto* backdrop = Picture(s, root, "Backdrop", {kCanvasWidth / 2, kCanvasHeight / 2},
-                           {kCanvasWidth, kCanvasHeight}, "", {0.02f, 0.02f, 0.05f, 0.92f}, 0);
-  backdrop->raycastTarget = true;
+  // Either picture takes every tap meant for the game underneath.
+  if (HasSprite("sprites/ad_card_bg.svg")) {
+    Picture(s, root, "Stage", centre, {kCanvasWidth, kCanvasHeight}, "sprites/ad_card_bg.svg", {}, 0);
+  } else {
+    Picture(s, root, "Backdrop", centre, {kCanvasWidth, kCanvasHeight}, "", {0.02f, 0.02f, 0.05f, 0.92f}, 0);
+    Picture(s, root, "Card", centre, {960, 1560}, "", {0.16f, 0.18f, 0.26f, 1}, 48);
+    Picture(s, root, "Screen", {470, 835}, {448, 438}, "", {0.08f, 0.09f, 0.14f, 1}, 24);
+  }
 
-  auto* card = Picture(s, root, "Card", {kCanvasWidth / 2, kCanvasHeight / 2}, {920, 1300},
-                       "sprites/ad_card_bg.svg", {0.16f, 0.18f, 0.26f, 1}, 48);
-  GameObject* c = card->gameObject;
+  Label(s, root, "Sponsor", {540, 255}, {900, 60}, setup_.font, 42, kInk, true)->text = setup_.words.sponsor;
 
-  Label(s, c, "Sponsor", {-60, -565}, {640, 60}, setup_.font, 36, kDim);
+  // Tapping the video is a click on the sponsor's advert.
+  auto* video = Picture(s, root, "Video", {470, 835}, {448, 438}, "", Color::Clear(), 0);
+  video->gameObject->AddComponent<Button>()->onClick = [this] {
+    if (!ended_ && onClicked) onClicked();
+  };
+  auto* badge = Picture(s, root, "CountBadge", {640, 670}, {100, 100}, "", {0.05f, 0.04f, 0.08f, 0.75f}, 50);
+  countText_ = Label(s, badge->gameObject, "Count", {0, 0}, {100, 100}, setup_.font, 60, kInk, true);
 
-  // The "video": tapping it is a click on the sponsor's advert.
-  auto* screen = Picture(s, c, "Video", {0, -130}, {800, 700}, "", {0.08f, 0.09f, 0.14f, 1}, 24);
-  auto* click = screen->gameObject->AddComponent<Button>();
-  click->onClick = [this] { if (!ended_ && onClicked) onClicked(); };
-  countText_ = Label(s, screen->gameObject, "Count", {0, 0}, {600, 320}, setup_.font, 260, kInk, true);
-
-  rewardText_ = Label(s, c, "RewardIn", {0, 320}, {820, 80}, setup_.font, 56, kInk, true);
-
-  Picture(s, c, "ProgressTrack", {0, 420}, {800, 36}, "", {0.05f, 0.05f, 0.08f, 1}, 18);
-  progressFill_ = Picture(s, c, "Progress", {0, 420}, {800, 36}, "sprites/ad_progress.svg",
-                          {0.98f, 0.74f, 0.22f, 1}, 18);
+  Picture(s, root, "Strip", {540, 1300}, {860, 190}, "", {0.05f, 0.04f, 0.08f, 0.6f}, 40);
+  rewardText_ = Label(s, root, "RewardIn", {540, 1255}, {820, 70}, setup_.font, 54, kInk, true);
+  Picture(s, root, "ProgressTrack", {540, 1345}, {760, 38}, "", {0.05f, 0.05f, 0.08f, 1}, 19);
+  progressFill_ = Picture(s, root, "Progress", {540, 1345}, {760, 38}, "sprites/ad_progress.svg",
+                          {0.98f, 0.74f, 0.22f, 1}, 19);
   progressFill_->fillMethod = FillMethod::Horizontal;
-  progressFill_->raycastTarget = false;
 
-  auto* skip = Picture(s, c, "SkipBtn", {250, 560}, {340, 110}, "sprites/ad_skip.svg",
-                       {0.30f, 0.33f, 0.45f, 1}, 30);
+  auto* skip = Picture(s, root, "SkipBtn", {860, 1630}, {240, 100}, "sprites/ad_skip.svg",
+                       {0.30f, 0.33f, 0.45f, 1}, 40);
   skip->gameObject->AddComponent<Button>()->onClick = [this] { Skip(); };
-  Label(s, skip->gameObject, "Text", {0, 0}, {320, 90}, setup_.font, 48, kInk, true)->text = setup_.words.skip;
+  Label(s, skip->gameObject, "Text", {-38, -4}, {150, 70}, setup_.font, 40, kInk, true)->text = setup_.words.skip;
   skipBtn_ = skip->gameObject;
 
-  auto* close = Picture(s, c, "CloseBtn", {385, -565}, {110, 110}, "sprites/ad_close.svg",
-                        {0.30f, 0.33f, 0.45f, 1}, 55);
+  auto* close = Picture(s, root, "CloseBtn", {990, 300}, {100, 100}, "sprites/ad_close.svg",
+                        {0.30f, 0.33f, 0.45f, 1}, 50);
   close->gameObject->AddComponent<Button>()->onClick = [this] { Close(); };
-  Label(s, close->gameObject, "Text", {0, 90}, {220, 50}, setup_.font, 32, kInk)->text = setup_.words.close;
+  Label(s, close->gameObject, "Text", {0, 75}, {180, 44}, setup_.font, 32, kInk, true)->text = setup_.words.close;
   closeBtn_ = close->gameObject;
   closeBtn_->SetActive(false);
-
-  c->FindChild("Sponsor")->GetComponent<Text>()->text = setup_.words.sponsor;
 }
 
 float AdVideoCard::remainingSeconds() const {
@@ -120,7 +122,7 @@ void AdVideoCard::Refresh() {
   float total = setup_.videoSeconds > 0 ? setup_.videoSeconds : 1;
   progressFill_->fillAmount = Clamp01(elapsed_ / total);
   if (rewardEarned_) {
-    countText_->text = "";
+    countText_->gameObject->parent()->SetActive(false);
     rewardText_->text = setup_.words.rewarded;
   } else {
     int n = int(std::ceil(remainingSeconds()));
