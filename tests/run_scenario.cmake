@@ -1,17 +1,26 @@
 # Runs one driver script against the real program in a fresh data directory.
-# A script may name its expectations in lines "#expect SUBSTRING" (stdout must contain it)
-# and "#args ..." (extra command-line options).
+# A script names its expectations in comment lines:
+#   #args ...            extra command-line options
+#   #expect SUBSTRING    standard output must contain it
+#   #stderr SUBSTRING    standard error must contain it
+#   #status N            the exit status it must end with (0 when not given)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(STRINGS ${SCRIPT} _lines)
 set(_args "")
 set(_expects "")
+set(_errs "")
+set(_status 0)
 foreach(l IN LISTS _lines)
   if(l MATCHES "^#args (.*)$")
     separate_arguments(_a UNIX_COMMAND "${CMAKE_MATCH_1}")
     list(APPEND _args ${_a})
   elseif(l MATCHES "^#expect (.*)$")
     list(APPEND _expects "${CMAKE_MATCH_1}")
+  elseif(l MATCHES "^#stderr (.*)$")
+    list(APPEND _errs "${CMAKE_MATCH_1}")
+  elseif(l MATCHES "^#status ([0-9]+)$")
+    set(_status ${CMAKE_MATCH_1})
   endif()
 endforeach()
 execute_process(COMMAND ${EXE} --headless --data-dir ${WORK} ${_args} --script ${SCRIPT}
@@ -19,9 +28,15 @@ execute_process(COMMAND ${EXE} --headless --data-dir ${WORK} ${_args} --script $
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(WRITE ${WORK}/stdout.txt "${out}")
 file(WRITE ${WORK}/stderr.txt "${err}")
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "exit ${rc}\n${err}")
+if(NOT rc EQUAL _status)
+  message(FATAL_ERROR "exit ${rc}, expected ${_status}\n${err}")
 endif()
+foreach(e IN LISTS _errs)
+  string(FIND "${err}" "${e}" pos)
+  if(pos EQUAL -1)
+    message(FATAL_ERROR "expected on standard error: ${e}\n--- stderr ---\n${err}")
+  endif()
+endforeach()
 foreach(e IN LISTS _expects)
   string(FIND "${out}" "${e}" pos)
   if(pos EQUAL -1)
