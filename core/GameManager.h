@@ -136,6 +136,12 @@ class GameManager : public ww::Behaviour {
   std::vector<Cat*> allCats;  // one template per card 0 to 23
   void SetPercent();          // makePercent / unionPercent from cards 28 and 29
   void SetAllCatStats();      // each template cat gets its card's stats
+  void GetPercent() { SetPercent(); }  // the name the item screens call it by
+  void SetStandardDamage(Cat* cat);    // card stats and the grade formula
+  void ChangeStandarDamage();          // every board cat after a card level-up
+  // The electric chain from a hit enemy backwards along gm.sortEnemies (each hop under 3).
+  std::vector<Enemy*> Electric(Cat* cat, Enemy* enemy, int cnt);
+  bool speedBoost = false, cashBoost = false, autoMerge = false;  // timed boosts
 
   // ======================================================== cats/ board, making, merging
   std::vector<CatSlot*> allSlots, makeSlots, fieldSlots;
@@ -193,6 +199,31 @@ class GameManager : public ww::Behaviour {
   void CheckBox();
   void CheckItem();
   void RollDayShop();  // new daily offers (nothing until the daily shop exists)
+  // Counters, flights and menu marks.
+  ww::GameObject* cashPos = nullptr;    // where star icons fly to
+  ww::GameObject* opalImage = nullptr;  // where diamond icons fly to
+  ww::Ease plusCashEase = ww::Ease::OutQuad, CashEase = ww::Ease::OutQuad;
+  ww::Ease flyEase = ww::Ease::OutCubic, flyEase2 = ww::Ease::InCubic;
+  std::vector<ww::Text*> plusCashTexts;  // floating "+n" labels of star gains
+  ww::Text* shopValueText = nullptr;     // floating plus label of diamonds and points
+  ww::Image* shopValueIcon = nullptr;    // the icon among its children
+  std::vector<std::string> moneySprites;  // flying icons by resource id 0 to 3
+  std::vector<ww::Image*> flyObjs, flyObjs2;
+  ww::GameObject* catNewObj = nullptr;
+  ww::GameObject* shopNewObj = nullptr;
+  ww::GameObject* itemUpObj = nullptr;
+  ww::GameObject* catUpObj = nullptr;
+  std::vector<std::string> itemList{"25", "26", "27", "28", "29"};  // item cards that can still drop
+  void ChangeMoney(int id, int value, ww::Text* text);
+  void FlyProc(int value, int id, ww::GameObject* startPos, int miny, int maxy);
+  void TearTextProc(int _tear);  // the plus text of a star gain; credits the stars when it ends
+  ww::Routine Count(float target, ww::Text* label);
+  void FadeInOutAnimation(ww::Image* image);
+  void ItemBtnClick();
+  void CatBtnClick();
+  void ShopBtnClick();
+  void SettingBtnClick();
+  void CheckItemList();
 
   // ======================================================== ui/ panel stack
   std::vector<Panel*> panels;
