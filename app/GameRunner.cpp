@@ -24,6 +24,7 @@ GameRunner::~GameRunner() {
   app.audio = nullptr;
   app.adNetworkA = nullptr;
   app.adNetworkB = nullptr;
+  app.overlayShowing = nullptr;
 }
 
 bool GameRunner::Init(const RunOptions& o) {
@@ -67,6 +68,7 @@ bool GameRunner::Init(const RunOptions& o) {
   ads_ = std::make_unique<ww::LocalAdNetwork>();
   app.adNetworkA = ads_.get();
   app.adNetworkB = ads_.get();
+  app.overlayShowing = [ads = ads_.get()] { return ads->IsShowing(); };
 
   MakeScene();
   return true;

@@ -49,7 +49,7 @@ void BM_Save(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Save(m, path));
   Budget(state);
 }
-BENCHMARK(BM_Save);
+BENCHMARK(BM_Save)->UseRealTime();
 
 void BM_Load(benchmark::State& state) {
   std::string path = TempDir("ww_bench_load") + "/myinfo.txt";
@@ -60,7 +60,7 @@ void BM_Load(benchmark::State& state) {
   }
   Budget(state);
 }
-BENCHMARK(BM_Load);
+BENCHMARK(BM_Load)->UseRealTime();
 
 void BM_IdleSceneFrame(benchmark::State& state) {
   ww::Log::SetQuiet(true);
@@ -77,7 +77,7 @@ void BM_IdleSceneFrame(benchmark::State& state) {
   for (auto _ : state) runner.Frame(Driver::kFrame);
   Budget(state);
 }
-BENCHMARK(BM_IdleSceneFrame);
+BENCHMARK(BM_IdleSceneFrame)->UseRealTime();
 
 }  // namespace
 

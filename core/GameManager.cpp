@@ -84,7 +84,8 @@ void GameManager::Start() {
 
 void GameManager::Update() {
   MakeCntCheck();
-  if (scene().input.GetBackKeyDown()) EscBtnClick();
+  auto& overlay = ww::App::Get().overlayShowing;
+  if (scene().input.GetBackKeyDown() && !(overlay && overlay())) EscBtnClick();
   SortEnemies();
   if (makeMaskObj) makeMaskObj->SetActive(myInfo.makeCurCnt < 1);
   TouchUpdate();

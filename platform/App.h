@@ -1,6 +1,7 @@
 #pragma once
 // Services that outlive a scene: the program's identity, the device, storage and the
 // platform's vendor-like services. Set up by app/ before the game scene is made.
+#include <functional>
 #include <string>
 
 namespace ww {
@@ -18,7 +19,10 @@ struct App {
   std::string deviceLanguage = "English";  // a Language value name
   bool headless = false;
   bool quitRequested = false;
-  std::string sceneToLoad;  // set by the game; the app loop loads it after the frame
+  std::string sceneToLoad;
+  // True while a platform service covers the whole screen (an advert video): the game
+  // then leaves the back key alone, as a phone's full-screen activity would take it.
+  std::function<bool()> overlayShowing;  // set by the game; the app loop loads it after the frame
   int targetFrameRate = 60;
 
   DeviceClock* clock = nullptr;
