@@ -111,6 +111,9 @@ class GameManager : public ww::Behaviour {
   void ChangeMap();
   void SetStageDesc();
   void SetStageDescColor();  // the strip highlight: enemyType from the current stage's entry
+  MapLayout* map = nullptr;  // the current chapter's layout object (battle/MapLayout.h)
+  std::vector<std::string> stageDescSprites, bossStageDescSprites;  // strip pictures by element
+  void EnemyDie(ww::Vec3 pos);  // the star reward of a normal enemy's death
 
   // ======================================================== battle/ bosses, results, chapters
   ww::GameObject* bossFightBtn = nullptr;
@@ -128,6 +131,7 @@ class GameManager : public ww::Behaviour {
   void StageClear();
   void StageFail();
   void SetBossFail();       // enter the boss-fail state
+  void CatsUnLock();        // every cat locked by the ice boss is free again
   void BossFightBtnClick();
   void SetBG();
   void ChapterBtnClick();
@@ -173,6 +177,24 @@ class GameManager : public ww::Behaviour {
   void CatSetSlot(Cat* cat, CatSlot* slot, bool isSound);
   std::vector<Cat*> GetCats();
   CardData* GetCardData(int id);
+  ww::Ease unionEase = ww::Ease::OutBack, unionScaleEase = ww::Ease::OutBack;
+  void CatPointerUp();  // the drop decision
+  void CatSwap(Cat* cat1, Cat* cat2);
+  void RemoveSlotData(CatSlot* slot);
+  void AddSlotData(Cat* cat, CatSlot* slot);
+  void ChangeSlotDataGrade(Cat* cat, CatSlot* slot);
+  void slotDataSave();
+  void Recycle();
+  void MakeGradeUp();
+  ww::Routine UnionCor(Cat* cat1, Cat* cat2);
+  void CatUpGradeProc(Cat* cat);
+  void AutoMerge(Cat* cat1, Cat* cat2);
+  void AutoMerge(Cat* cat);
+  void AutoMergeAll();
+  CatSlot* FindSlot(int id);  // the open or closed slot of that id on the current map, or none
+  void ShowRecycle(bool show);  // the recycle bin in the make button's place, or back
+  void TintMakeCats(Cat* lifted);  // equal partners white, the rest grey; none: all white
+  void GradePop(Cat* cat, int shownGrade);  // the floating grade number in the element colour
 
   // ======================================================== cats/ tutorial
   bool isTutorial = false, isTutorialMake = false;
@@ -202,8 +224,7 @@ class GameManager : public ww::Behaviour {
   // Counters, flights and menu marks.
   ww::GameObject* cashPos = nullptr;    // where star icons fly to
   ww::GameObject* opalImage = nullptr;  // where diamond icons fly to
-  ww::Ease plusCashEase = ww::Ease::OutQuad, CashEase = ww::Ease::OutQuad;
-  ww::Ease flyEase = ww::Ease::OutCubic, flyEase2 = ww::Ease::InCubic;
+  // (the flight eases are config.plusCashEase, CashEase, flyEase, flyEase2)
   std::vector<ww::Text*> plusCashTexts;  // floating "+n" labels of star gains
   ww::Text* shopValueText = nullptr;     // floating plus label of diamonds and points
   ww::Image* shopValueIcon = nullptr;    // the icon among its children
