@@ -68,22 +68,41 @@ struct CanvasEntry {
   bool blocks;  // takes taps: a raycast target not under a group that lets taps through
 };
 
-void WalkCanvas(GameObject* o, const Placement& p, float alpha, bool groupsBlock,
-                std::vector<CanvasEntry>& out) {
+Rect Intersect(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+// What a subtree inherits while the canvas is walked.
+struct Inherited {
+  float alpha = 1;
+  bool groupsBlock = true;
+  bool clipped = false;
+  Rect clip;
+};
+
+void WalkCanvas(GameObject* o, const Placement& p, Inherited in, std::vector<CanvasEntry>& out) {
   if (auto* g = o->GetComponent<CanvasGroup>()) {
-    alpha *= g->alpha;
-    groupsBlock = groupsBlock && g->blocksRaycasts;
+    in.alpha *= g->alpha;
+    in.groupsBlock = in.groupsBlock && g->blocksRaycasts;
   }
+  Inherited below = in;
   for (auto& c : o->components()) {
     auto* gr = dynamic_cast<Graphic*>(c.get());
     if (!gr) continue;
     DrawItem::Kind kind = dynamic_cast<Text*>(gr) ? DrawItem::Label : DrawItem::Picture;
     Color col = gr->color;
-    col.a *= alpha;
-    out.push_back({{kind, gr, RectOf(*gr, p), p.rotation, col}, gr, gr->raycastTarget && groupsBlock});
+    col.a *= in.alpha;
+    Rect r = RectOf(*gr, p);
+    out.push_back({{kind, gr, r, p.rotation, col, in.clipped, in.clip}, gr, gr->raycastTarget && in.groupsBlock});
+    if (o->GetComponent<RectMask>() && !below.clipped) {
+      below.clipped = true;
+      below.clip = in.clipped ? Intersect(in.clip, r) : r;
+    }
   }
   for (GameObject* ch : o->children())
-    if (ch->activeSelf() && !ch->destroyed()) WalkCanvas(ch, ChildPlacement(p, ch), alpha, groupsBlock, out);
+    if (ch->activeSelf() && !ch->destroyed()) WalkCanvas(ch, ChildPlacement(p, ch), below, out);
 }
 
 std::vector<GameObject*> CanvasRoots(Scene& scene) {
@@ -99,7 +118,7 @@ std::vector<GameObject*> CanvasRoots(Scene& scene) {
 
 std::vector<CanvasEntry> CollectCanvasEntries(Scene& scene) {
   std::vector<CanvasEntry> out;
-  for (GameObject* root : CanvasRoots(scene)) WalkCanvas(root, PlacementOf(root), 1.f, true, out);
+  for (GameObject* root : CanvasRoots(scene)) WalkCanvas(root, PlacementOf(root), {}, out);
   return out;
 }
 
@@ -109,7 +128,24 @@ Button* ButtonAbove(GameObject* o) {
   return nullptr;
 }
 
+bool Usable(const Behaviour* b) { return b && b->enabled && b->gameObject->activeInHierarchy(); }
+
+// The nearest control above a hit that follows the finger; `beforeButton` tells whether it
+// sits at or below the nearest button (then it wins the finger at once if it drags at once).
+DragHandler* DragAbove(GameObject* o, bool* beforeButton) {
+  *beforeButton = true;
+  for (; o; o = o->parent()) {
+    if (auto* d = o->GetComponent<DragHandler>(); Usable(d)) return d;
+    if (o->GetComponent<Button>()) *beforeButton = false;
+  }
+  return nullptr;
+}
+
+// How far (canvas units) a finger moves before a press becomes a drag.
+constexpr float kDragThreshold = 20;
+
 bool RectHit(const DrawItem& d, Vec2 p) {
+  if (d.clipped && !d.clip.Contains(p)) return false;
   if (d.rotation != 0) {
     // Bring the point into the picture's own unturned frame.
     Vec2 c{d.rect.x + d.rect.w / 2, d.rect.y + d.rect.h / 2};
@@ -175,32 +211,70 @@ Graphic* EventSystem::Raycast(Vec2 p) const {
   return nullptr;
 }
 
+DragHandler::~DragHandler() {
+  if (EventSystem* es = g_eventSystem) {
+    if (es->dragCandidate_ == this) es->dragCandidate_ = nullptr;
+    if (es->dragging_ == this) es->dragging_ = nullptr;
+  }
+}
+
 void EventSystem::Update() {
   const Input& in = scene().input;
+  auto endDrag = [this](Vec2 p) {
+    DragHandler* d = dragging_;
+    dragging_ = dragCandidate_ = nullptr;
+    if (!d) return;
+    d->dragging = false;
+    if (Usable(d)) d->OnEndDrag(p);
+  };
+  auto beginDrag = [this](Vec2 from) {
+    dragging_ = dragCandidate_;
+    dragCandidate_ = nullptr;
+    if (down_) down_->pressed = false;
+    down_ = nullptr;  // the press became a drag: no click
+    dragging_->dragging = true;
+    dragging_->OnBeginDrag(from);
+  };
   if (in.touchCount() == 0) {
     overUI_ = false;
     if (down_) down_->pressed = false;
     down_ = nullptr;
+    endDrag(downAt_);
     return;
   }
   const Touch& t = in.GetTouch(0);
+  if (dragging_ && !Usable(dragging_)) {
+    dragging_->dragging = false;
+    dragging_ = nullptr;
+  }
   switch (t.phase) {
     case TouchPhase::Began: {
       if (down_) down_->pressed = false;
+      endDrag(downAt_);
       Graphic* hit = Raycast(t.position);
       overUI_ = hit != nullptr;
+      downAt_ = t.position;
       down_ = hit ? ButtonAbove(hit->gameObject) : nullptr;
       if (down_) down_->pressed = true;
+      bool beforeButton = true;
+      dragCandidate_ = hit ? DragAbove(hit->gameObject, &beforeButton) : nullptr;
+      if (dragCandidate_ && dragCandidate_->DragsAtOnce() && beforeButton) beginDrag(t.position);
       break;
     }
     case TouchPhase::Moved:
     case TouchPhase::Stationary:
-      if (down_) {
+      if (!dragging_ && dragCandidate_ && Usable(dragCandidate_) && (t.position - downAt_).Length() > kDragThreshold)
+        beginDrag(downAt_);
+      if (dragging_) {
+        dragging_->OnDrag(t.position);
+      } else if (down_) {
         Graphic* hit = Raycast(t.position);
         down_->pressed = hit && ButtonAbove(hit->gameObject) == down_;
       }
       break;
     case TouchPhase::Ended: {
+      if (dragging_) dragging_->OnDrag(t.position);
+      endDrag(t.position);
       // The tap clicks only if it ends over the button it began on.
       Button* b = down_;
       down_ = nullptr;
@@ -237,7 +311,7 @@ std::vector<DrawItem> CollectDrawList(Scene& scene) {
       Vec3 sc = o->lossyScale();
       float width = w.s->size.x * std::fabs(sc.x) * ppu, height = w.s->size.y * std::fabs(sc.y) * ppu;
       out.push_back({DrawItem::Sprite, w.s, {c.x - width / 2, c.y - height / 2, width, height}, o->rotation(),
-                     w.s->color});
+                     w.s->color, false, {}});
     }
   }
   for (auto& e : CollectCanvasEntries(scene)) out.push_back(e.item);

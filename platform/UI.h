@@ -77,6 +77,8 @@ class Text : public Graphic {
   float outlineWidth = 0;  // canvas units; 0 draws no outline
 };
 
+class DragHandler;
+
 class Button : public Behaviour {
  public:
   std::function<void()> onClick;
@@ -103,8 +105,13 @@ class EventSystem : public Behaviour {
 
  private:
   friend class Button;
+  friend class DragHandler;
   bool overUI_ = false;
   Button* down_ = nullptr;
+  // Drags: the control under the finger that follows it, once it has moved far enough.
+  DragHandler* dragCandidate_ = nullptr;
+  DragHandler* dragging_ = nullptr;
+  Vec2 downAt_;
 };
 
 // Added for screens that fade or lock as a whole: every graphic below it draws with its
@@ -124,7 +131,26 @@ struct DrawItem {
   Rect rect;        // canvas units
   float rotation;   // degrees, counter-clockwise as seen on screen
   Color color;      // with the effective alpha
+  bool clipped = false;  // drawn only inside clip (a RectMask above it)
+  Rect clip;
 };
 std::vector<DrawItem> CollectDrawList(Scene& scene);
+
+// Added for scrolling views: everything below an object with a RectMask is drawn (and takes
+// taps) only inside that object's graphic.
+class RectMask : public Component {};
+
+// A control that follows the finger (a slider, a scrolling view). The event system hands
+// it the finger when a touch that began over it (or over a child) has moved past a small
+// distance, or at once when DragsAtOnce; a button under the finger then does not click.
+class DragHandler : public Behaviour {
+ public:
+  ~DragHandler() override;
+  virtual bool DragsAtOnce() const { return false; }
+  virtual void OnBeginDrag(Vec2 canvasPoint) {}
+  virtual void OnDrag(Vec2 canvasPoint) {}
+  virtual void OnEndDrag(Vec2 canvasPoint) {}
+  bool dragging = false;
+};
 
 }  // namespace ww

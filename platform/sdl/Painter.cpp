@@ -131,8 +131,25 @@ void Painter::Paint(Scene& scene, int outW, int outH) {
   SDL_RenderSetClipRect(renderer_, &area);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
+  bool clipping = false;  // a mask's clip is set instead of the canvas area
   for (const DrawItem& d : CollectDrawList(scene)) {
     if (d.color.a <= 0.002f) continue;
+    if (d.clipped) {
+      if (d.rotation == 0 && (d.rect.x > d.clip.x + d.clip.w || d.rect.x + d.rect.w < d.clip.x ||
+                              d.rect.y > d.clip.y + d.clip.h || d.rect.y + d.rect.h < d.clip.y))
+        continue;  // scrolled out of its view
+      SDL_FRect c = lb.ToPixels(d.clip);
+      SDL_Rect px{int(std::floor(c.x)), int(std::floor(c.y)), 0, 0};
+      px.w = int(std::ceil(c.x + c.w)) - px.x;
+      px.h = int(std::ceil(c.y + c.h)) - px.y;
+      SDL_Rect both;
+      if (!SDL_IntersectRect(&px, &area, &both)) continue;
+      SDL_RenderSetClipRect(renderer_, &both);
+      clipping = true;
+    } else if (clipping) {
+      SDL_RenderSetClipRect(renderer_, &area);
+      clipping = false;
+    }
     // Off the canvas (allowing for a turn): skip before any picture is rasterized for it.
     float reach = d.rotation != 0 ? std::max(d.rect.w, d.rect.h) : 0;
     if (d.rect.x + d.rect.w + reach < 0 || d.rect.x - reach > kCanvasWidth || d.rect.y + d.rect.h + reach < 0 ||

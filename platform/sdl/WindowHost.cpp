@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/Controls.h"
 #include "platform/Host.h"
 #include "platform/Scene.h"
 #include "platform/sdl/Painter.h"
@@ -48,6 +49,7 @@ class WindowHost final : public Host {
       return false;
     }
     painter_ = std::make_unique<Painter>(renderer_);
+    SDL_StopTextInput();  // desktop SDL starts with text input on; it follows the focused field
     return true;
   }
 
@@ -60,10 +62,9 @@ class WindowHost final : public Host {
         case SDL_APP_WILLENTERBACKGROUND: Pause(scene, out, true); break;
         case SDL_APP_DIDENTERFOREGROUND: Pause(scene, out, false); break;
         case SDL_WINDOWEVENT: OnWindow(scene, e.window, out); break;
-        case SDL_KEYDOWN:
-          if (!e.key.repeat &&
-              (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
-            scene.input.PressBack();
+        case SDL_KEYDOWN: OnKey(scene, e.key); break;
+        case SDL_TEXTINPUT:
+          if (InputField* field = InputField::Focused()) field->Type(e.text.text);
           break;
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !down_) {
@@ -97,6 +98,13 @@ class WindowHost final : public Host {
         default: break;
       }
     }
+    // The phone's keyboard is up exactly while a text field is focused.
+    bool typing = InputField::Focused() != nullptr;
+    if (typing != typing_) {
+      typing_ = typing;
+      if (typing) SDL_StartTextInput();
+      else SDL_StopTextInput();
+    }
   }
 
   void Render(Scene& scene) override {
@@ -128,6 +136,24 @@ class WindowHost final : public Host {
 
  private:
   enum Source { None = 0, Mouse, Touch };
+
+  void OnKey(Scene& scene, const SDL_KeyboardEvent& k) {
+    InputField* field = InputField::Focused();
+    switch (k.keysym.scancode) {
+      case SDL_SCANCODE_ESCAPE:
+      case SDL_SCANCODE_AC_BACK:
+        if (!k.repeat) scene.input.PressBack();
+        break;
+      case SDL_SCANCODE_BACKSPACE:
+        if (field) field->Backspace();
+        break;
+      case SDL_SCANCODE_RETURN:
+      case SDL_SCANCODE_KP_ENTER:
+        if (field && !k.repeat) field->Submit();
+        break;
+      default: break;
+    }
+  }
 
   void OnWindow(Scene& scene, const SDL_WindowEvent& w, std::vector<AppEvent>& out) {
     switch (w.event) {
@@ -191,6 +217,7 @@ class WindowHost final : public Host {
   bool videoStarted_ = false;
   bool paused_ = false;
   bool minimized_ = false;
+  bool typing_ = false;
   Source down_ = None;
   SDL_FingerID finger_ = 0;
   Vec2 last_;

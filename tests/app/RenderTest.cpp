@@ -154,6 +154,25 @@ TEST(RenderTest, AWideWindowIsLetterboxed) {
   EXPECT_TRUE(Near(img.At(680, 480), {11 / 255.f, 11 / 255.f, 16 / 255.f, 1}));
 }
 
+TEST(RenderTest, AMaskedViewClipsItsContent) {
+  ScratchDir dir;
+  Stage st;
+  Image* view = st.Picture("", {540, 960}, {400, 400}, {0, 0, 0, 1});  // canvas x 340..740
+  view->gameObject->AddComponent<RectMask>();
+  GameObject* strip = st.s.CreateObject("strip", view->gameObject);
+  strip->AddComponent<Image>()->size = {800, 200};  // would reach x 140..940
+  strip->GetComponent<Image>()->color = {1, 0, 0, 1};
+  auto host = Headless(540, 960);
+  std::string path = ShotPath(dir, "render_mask.png"), err;
+  ASSERT_TRUE(host->SaveScreenshot(st.s, path, &err)) << err;
+  PngImage img;
+  ASSERT_TRUE(ReadPng(path, img));
+  EXPECT_TRUE(Near(img.At(175, 480), {1, 0, 0, 1}));  // canvas x 350: inside the view
+  EXPECT_TRUE(Near(img.At(160, 480), kSky));          // canvas x 320: cut off
+  EXPECT_TRUE(Near(img.At(380, 480), kSky));          // canvas x 760: cut off
+  EXPECT_TRUE(Near(img.At(270, 400), {0, 0, 0, 1}));  // the view itself above the strip
+}
+
 TEST(RenderTest, MissingFilesAreReportedOnceAndDrawnAsPlaceholders) {
   ScratchDir dir;
   Stage st;
