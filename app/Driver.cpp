@@ -132,6 +132,18 @@ bool Driver::Execute(const std::string& raw, int lineNo, int* status) {
     }
     return Fail(lineNo, line, "no active button named " + w[1], 3, status);
   }
+  if (cmd == "touch") {
+    double x, y;
+    if (w.size() != 4 || (w[1] != "down" && w[1] != "move" && w[1] != "up") || !ParseNumber(w[2], x) ||
+        !ParseNumber(w[3], y))
+      return bad("touch takes 'down|move|up X Y' in canvas units");
+    ww::Vec2 p{float(x), float(y)};
+    if (w[1] == "down") scene.input.PressFinger(p);
+    else if (w[1] == "move") scene.input.MoveFinger(p);
+    else scene.input.ReleaseFinger(p);
+    RunFrames(1);  // each phase is seen by one frame, as a finger would be
+    return true;
+  }
   if (cmd == "key") {
     if (w.size() != 2 || w[1] != "back") return bad("key takes 'back'");
     scene.input.PressBack();
