@@ -114,9 +114,6 @@ class GameManager : public ww::Behaviour {
   MapLayout* map = nullptr;  // the current chapter's layout object (battle/MapLayout.h)
   std::vector<std::string> stageDescSprites, bossStageDescSprites;  // strip pictures by element
   void EnemyDie(ww::Vec3 pos);  // the star reward of a normal enemy's death
-  MapLayout* map = nullptr;  // the current chapter's layout object (battle/MapLayout.h)
-  std::vector<std::string> stageDescSprites, bossStageDescSprites;  // strip pictures by element
-  void EnemyDie(ww::Vec3 pos);  // the star reward of a normal enemy's death
 
   // ======================================================== battle/ bosses, results, chapters
   ww::GameObject* bossFightBtn = nullptr;
@@ -134,7 +131,6 @@ class GameManager : public ww::Behaviour {
   void StageClear();
   void StageFail();
   void SetBossFail();       // enter the boss-fail state
-  void CatsUnLock();        // every cat locked by the ice boss is free again
   void CatsUnLock();        // every cat locked by the ice boss is free again
   void BossFightBtnClick();
   void SetBG();
