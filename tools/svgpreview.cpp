@@ -13,6 +13,7 @@
 //                         [--nolabels] <out.png> file.svg...
 //       A contact sheet: every file fitted into an N x N cell (aspect kept) on a
 //       checker background, with its name underneath when a font is available.
+//       PNG inputs are accepted too, so mock screens can be laid side by side.
 //
 //   tool_svgpreview compose <out.png> <W> <H> <layout.txt>
 //       A mock screen: each layout line "file.svg cx cy w h [angle]" draws that
@@ -39,8 +40,32 @@ struct SurfaceDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 
+bool IsPng(const std::string& path) {
+    return path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0;
+}
+
+// Loads a PNG (earlier previews, mock screens) scaled into the requested box.
+SDL_Surface* LoadPng(const std::string& path, int w, int h) {
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    if (!raw) {
+        std::fprintf(stderr, "[error] cannot read %s: %s\n", path.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* src = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!src || (w <= 0 && h <= 0) || (w == src->w && h == src->h)) return src;
+    double f = std::min(w > 0 ? (double)w / src->w : 1e9, h > 0 ? (double)h / src->h : 1e9);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, (int)(src->w * f)), std::max(1, (int)(src->h * f)), 32,
+                                                      SDL_PIXELFORMAT_RGBA32);
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+    SDL_BlitScaled(src, nullptr, out, nullptr);
+    SDL_FreeSurface(src);
+    return out;
+}
+
 // Loads an SVG at the requested box (0 = natural size on that axis).
 SDL_Surface* LoadSvg(const std::string& path, int w, int h) {
+    if (IsPng(path)) return LoadPng(path, w, h);
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) {
         std::fprintf(stderr, "[error] cannot open %s: %s\n", path.c_str(), SDL_GetError());
