@@ -1,3 +1,8 @@
 #include "core/GameManager.h"
+#include "ui/MaskPanel.h"
 
-MaskPanel* GameManager::GetMaskPanel() { return nullptr; }
+MaskPanel* GameManager::GetMaskPanel() {
+  for (MaskPanel* m : maskPanels)
+    if (m && !m->gameObject->activeSelf()) return m;
+  return nullptr;
+}
