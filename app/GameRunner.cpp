@@ -13,6 +13,8 @@
 #include "platform/RecordingAudio.h"
 #include "platform/Storage.h"
 
+// void RegisterGameDump();
+
 GameRunner::GameRunner() = default;
 
 GameRunner::~GameRunner() {
@@ -70,6 +72,7 @@ bool GameRunner::Init(const RunOptions& o) {
   app.adNetworkB = ads_.get();
   app.overlayShowing = [ads = ads_.get()] { return ads->IsShowing(); };
 
+  // RegisterGameDump();  (pending)
   MakeScene();
   return true;
 }
