@@ -79,6 +79,26 @@ void BM_IdleSceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleSceneFrame)->UseRealTime();
 
+// Software drawing of one 540 x 960 frame of the idle scene (what a screenshot costs
+// before its PNG is written; a phone's GPU draws far faster).
+void BM_IdleSceneSoftwareDraw(benchmark::State& state) {
+  ww::Log::SetQuiet(true);
+  RunOptions o;
+  o.headless = true;
+  o.dataDir = TempDir("ww_bench_draw");
+  o.now = ww::DateTime{2026, 12, 23, 12, 0, 0};
+  GameRunner runner;
+  if (!runner.Init(o)) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  for (int i = 0; i < 120; ++i) runner.Frame(Driver::kFrame);
+  runner.host().PaintOffscreen(runner.scene());  // first paint rasterizes the pictures
+  for (auto _ : state) runner.host().PaintOffscreen(runner.scene());
+  Budget(state);
+}
+BENCHMARK(BM_IdleSceneSoftwareDraw)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

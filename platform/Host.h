@@ -26,6 +26,8 @@ class Host {
   virtual void PollEvents(Scene& scene, std::vector<AppEvent>& out) = 0;
   // Draws the scene's current frame and shows it (a headless host may skip this).
   virtual void Render(Scene& scene) = 0;
+  // Draws the current frame where it is kept but not shown (for measuring the drawing).
+  virtual void PaintOffscreen(Scene& scene) { Render(scene); }
   // Draws the current frame into a PNG file; false with a reason when it cannot.
   virtual bool SaveScreenshot(Scene& scene, const std::string& pngPath, std::string* error) = 0;
 };

@@ -37,6 +37,12 @@ class HeadlessHost final : public Host {
   // Drawing every frame would only cost time nobody sees.
   void Render(Scene&) override {}
 
+  void PaintOffscreen(Scene& scene) override {
+    if (!painter_) return;
+    painter_->Paint(scene, surface_->w, surface_->h);
+    SDL_RenderFlush(renderer_);
+  }
+
   bool SaveScreenshot(Scene& scene, const std::string& pngPath, std::string* error) override {
     if (!painter_) {
       if (error) *error = "the headless host is not started";
