@@ -1,4 +1,129 @@
+// The board's scene objects: the cat view root, the make area, the make button with its
+// charge ring, cover and labels, and the recycle bin. The slot cells themselves come with
+// the map (battle/MapLayout.h builds them through MakeCatSlot).
+#include <algorithm>
+#include <cfloat>
+
+#include "cats/CatSlot.h"
 #include "core/GameManager.h"
 #include "core/SceneParts.h"
+#include "core/TextManager.h"
+#include "platform/Physics.h"
+#include "platform/Scene.h"
+#include "platform/UI.h"
 
-void BuildBoardObjects(ww::Scene&, GameManager&) {}
+namespace {
+
+// Bottom bar of the reference canvas.
+constexpr ww::Vec2 kMakeBtnPos{540, 1800};
+constexpr float kMakeBtnSize = 230;
+constexpr float kRecycleWorldSize = 1.55f;
+constexpr int kRecycleOrder = 45;  // over resting cats and effects, under a lifted cat
+constexpr float kMakeAreaMargin = 0.75f;  // world units around the outer cells' centres
+
+ww::Text* MakeLabel(ww::Scene& s, const char* name, ww::GameObject* parent, ww::Vec2 pos, ww::Vec2 size,
+                    float fontSize) {
+  auto* o = s.CreateObject(name, parent);
+  o->transform.localPosition = {pos.x, pos.y, 0};
+  auto* t = o->AddComponent<ww::Text>();
+  t->size = size;
+  t->fontSize = fontSize;
+  t->bold = true;
+  t->outlineWidth = 4;
+  t->outlineColor = {0.29f, 0.16f, 0.1f, 0.95f};
+  if (TextManager::Instance) t->font = TextManager::Instance->m_font;
+  return t;
+}
+
+ww::Image* MakePicture(ww::Scene& s, const char* name, ww::GameObject* parent, const char* sprite, ww::Vec2 pos,
+                       ww::Vec2 size, bool takesTaps) {
+  auto* o = s.CreateObject(name, parent);
+  o->transform.localPosition = {pos.x, pos.y, 0};
+  auto* img = o->AddComponent<ww::Image>();
+  img->sprite = sprite;
+  img->size = size;
+  img->raycastTarget = takesTaps;
+  return img;
+}
+
+}  // namespace
+
+void BuildBoardObjects(ww::Scene& s, GameManager& gm) {
+  gm.catView = s.CreateObject("catView");
+
+  // Where a carried cat takes its make look: the whole make grid, gaps included, so a cat
+  // crossing between two cells does not start fighting.
+  gm.makeArea = s.CreateObject("makeArea");
+  gm.makeArea->tag = "MakeSlot";
+  gm.makeArea->AddComponent<ww::BoxCollider>()->size = {0, 0};
+
+  ww::GameObject* hud = s.FindAny("HUD");
+  if (!hud) {
+    hud = s.CreateObject("HUD");
+    hud->AddComponent<ww::Canvas>()->sortingOrder = 10;
+  }
+
+  // The make button: a round button, the charge ring filling around it, the cover while no
+  // charge is left, the charges below and the make grade on a badge.
+  auto* btnImage = MakePicture(s, "makeBtn", hud, "sprites/make_btn.svg", kMakeBtnPos,
+                               {kMakeBtnSize, kMakeBtnSize}, true);
+  gm.makeBtn = btnImage->gameObject;
+  auto* button = gm.makeBtn->AddComponent<ww::Button>();
+  // Usable from stage 2 on; on stage 1 the tutorial hands the button over.
+  button->interactable = false;
+  button->onClick = [&gm] { gm.MakeBtnClick(); };
+
+  gm.tearImage = MakePicture(s, "fill", gm.makeBtn, "sprites/make_fill.svg", {0, 0},
+                             {kMakeBtnSize, kMakeBtnSize}, false);
+  gm.tearImage->fillMethod = ww::FillMethod::Radial360;
+  gm.tearImage->fillAmount = 0;
+
+  gm.makeMaskObj = MakePicture(s, "cover", gm.makeBtn, "sprites/make_cover.svg", {0, 0},
+                               {kMakeBtnSize, kMakeBtnSize}, false)->gameObject;
+  gm.makeMaskObj->SetActive(false);
+
+  gm.makeCntText = MakeLabel(s, "makeCnt", gm.makeBtn, {0, 52}, {180, 56}, 44);
+  auto* badge = MakePicture(s, "gradeBadge", gm.makeBtn, "sprites/btn_round.svg", {86, -80}, {84, 84}, false);
+  gm.makeGradeText = MakeLabel(s, "makeGrade", badge->gameObject, {0, -2}, {80, 60}, 40);
+
+  // The recycle bin stands in the make button's place, in the world, so a carried cat can
+  // be let go over it and is drawn on top of it.
+  ww::Camera* cam = gm.camera ? gm.camera : s.mainCamera;
+  ww::Vec3 binPos = cam ? cam->CanvasToWorld(kMakeBtnPos) : ww::Vec3{0, -6.3f, 0};
+  gm.recycle = s.CreateObject("recycle");
+  gm.recycle->tag = "Recycle";
+  gm.recycle->SetPosition(binPos);
+  auto* bin = gm.recycle->AddComponent<ww::SpriteRenderer>();
+  bin->sprite = "sprites/recycle_bin.svg";
+  bin->size = {kRecycleWorldSize, kRecycleWorldSize};
+  bin->sortingOrder = kRecycleOrder;
+  gm.recycle->AddComponent<ww::BoxCollider>()->size = {kRecycleWorldSize, kRecycleWorldSize};
+  gm.recycle->SetActive(false);
+}
+
+void GameManager::PlaceMakeArea() {
+  if (!makeArea) return;
+  auto* box = makeArea->GetComponent<ww::BoxCollider>();
+  float minX = FLT_MAX, minY = FLT_MAX, maxX = -FLT_MAX, maxY = -FLT_MAX;
+  for (CatSlot* s : makeSlots) {
+    if (!s) continue;
+    ww::Vec3 p = s->gameObject->position();
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  if (!box || minX > maxX) {
+    makeArea->SetActive(false);
+    return;
+  }
+  makeArea->SetActive(true);
+  makeArea->SetPosition({(minX + maxX) / 2, (minY + maxY) / 2, 0});
+  box->size = {maxX - minX + 2 * kMakeAreaMargin, maxY - minY + 2 * kMakeAreaMargin};
+}
+
+ww::Vec2 GameManager::RecycleCanvasPosition() const {
+  ww::Camera* cam = camera;
+  if (!recycle || !cam) return kMakeBtnPos;
+  return cam->WorldToCanvas(recycle->position());
+}
