@@ -192,9 +192,19 @@ class GameManager : public ww::Behaviour {
   void AutoMerge(Cat* cat);
   void AutoMergeAll();
   CatSlot* FindSlot(int id);  // the open or closed slot of that id on the current map, or none
+  ww::Vec2 RecycleCanvasPosition() const;  // where a finger lets a cat go into the recycle bin
   void ShowRecycle(bool show);  // the recycle bin in the make button's place, or back
   void TintMakeCats(Cat* lifted);  // equal partners white, the rest grey; none: all white
   void GradePop(Cat* cat, int shownGrade);  // the floating grade number in the element colour
+  void StopFingerPointer();  // the tutorial's pointer stopped and its animations killed
+  ww::GameObject* makeArea = nullptr;  // tagged "MakeSlot": a cat carried over it takes make look
+  void PlaceMakeArea();                // fits the make area around the current map's make slots
+  void MakeCatIn(CatSlot* slot);       // one made cat, popping into that slot
+  // The tutorial's steps inside the board's operations (set by the tutorial): a make press
+  // on the first run, and a finished merge (the merged cat).
+  std::function<void()> tutorialMakeStep;
+  std::function<void(Cat*)> tutorialMergeStep;
+  std::function<void(int)> showTutorialInfo;  // an info page of the tutorial panel
 
   // ======================================================== cats/ tutorial
   bool isTutorial = false, isTutorialMake = false;
