@@ -204,7 +204,6 @@ class GameManager : public ww::Behaviour {
   // on the first run, and a finished merge (the merged cat).
   std::function<void()> tutorialMakeStep;
   std::function<void(Cat*)> tutorialMergeStep;
-  std::function<void(int)> showTutorialInfo;  // an info page of the tutorial panel
 
   // ======================================================== cats/ tutorial
   bool isTutorial = false, isTutorialMake = false;
