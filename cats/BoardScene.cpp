@@ -5,6 +5,7 @@
 #include <cfloat>
 
 #include "cats/CatSlot.h"
+#include "cats/Effect.h"
 #include "core/GameManager.h"
 #include "core/SceneParts.h"
 #include "core/TextManager.h"
@@ -20,6 +21,7 @@ constexpr float kMakeBtnSize = 230;
 constexpr float kRecycleWorldSize = 1.55f;
 constexpr int kRecycleOrder = 45;  // over resting cats and effects, under a lifted cat
 constexpr float kMakeAreaMargin = 0.75f;  // world units around the outer cells' centres
+constexpr int kEffectOrder = 40;
 
 ww::Text* MakeLabel(ww::Scene& s, const char* name, ww::GameObject* parent, ww::Vec2 pos, ww::Vec2 size,
                     float fontSize) {
@@ -50,6 +52,20 @@ ww::Image* MakePicture(ww::Scene& s, const char* name, ww::GameObject* parent, c
 
 void BuildBoardObjects(ww::Scene& s, GameManager& gm) {
   gm.catView = s.CreateObject("catView");
+
+  // The burst where two cats become one.
+  auto& prefabs = ww::Prefabs::Instance();
+  if (!prefabs.Exists("unionEffect"))
+    prefabs.Register("unionEffect", [](ww::Scene& sc) {
+      auto* o = sc.CreateObject("unionEffect");
+      o->SetActive(false);
+      auto* sprite = o->AddComponent<ww::SpriteRenderer>();
+      sprite->sprite = Effect::SpriteFor("unionEffect");
+      sprite->size = {1.7f, 1.7f};
+      sprite->sortingOrder = kEffectOrder;
+      o->AddComponent<Effect>()->sprite = sprite;
+      return o;
+    });
 
   // Where a carried cat takes its make look: the whole make grid, gaps included, so a cat
   // crossing between two cells does not start fighting.

@@ -4,6 +4,7 @@
 
 #include "cats/Cat.h"
 #include "cats/CatSlot.h"
+#include "cats/TutorialPanel.h"
 #include "core/GameManager.h"
 #include "core/TextManager.h"
 #include "platform/Log.h"
@@ -63,7 +64,7 @@ void GameManager::MakeBtnClick() {
   // The make slots are full now (or were): the recycle bin takes the button's place.
   if (myInfo.firstTutorial[0] == 0) {
     myInfo.firstTutorial[0] = 1;
-    if (showTutorialInfo) showTutorialInfo(2);
+    if (tutorialPanel) tutorialPanel->SetInfo(2);
   }
   ShowRecycle(true);
 }

@@ -4,6 +4,7 @@
 
 #include "cats/Cat.h"
 #include "cats/CatSlot.h"
+#include "cats/Effect.h"
 #include "core/GameManager.h"
 #include "platform/Scene.h"
 #include "ui/AudioManager.h"
@@ -142,8 +143,7 @@ ww::Routine GameManager::UnionCor(Cat* cat1, Cat* cat2) {
     if (cat2->gradeText && canvas150) cat2->gradeText->SetParent(canvas150);
     // A make slot just came free.
     if (recycle && recycle->activeSelf()) ShowRecycle(false);
-    if (auto* pools = ObjectPoolManager::Instance)
-      if (ww::GameObject* fx = pools->AddObj("unionEffect")) fx->SetPosition(cat2->gameObject->position());
+    Effect::Place("unionEffect", cat2->gameObject->position());
     cat2->UpGrade();
     GradePop(cat2, cat2->grade);
     cat2->isUnion = false;
