@@ -1,4 +1,63 @@
+// The tutorial's scene objects: the pointing finger on its own canvas above everything,
+// the dimming cover that leaves only the make button lit, and the info-pages panel. Built
+// after the board, whose make button they frame.
+#include <algorithm>
+
+#include "cats/Cat.h"
+#include "cats/TutorialFinger.h"
+#include "cats/TutorialPanel.h"
 #include "core/GameManager.h"
 #include "core/SceneParts.h"
+#include "platform/Scene.h"
+#include "platform/UI.h"
 
-void BuildTutorialObjects(ww::Scene&, GameManager&) {}
+namespace {
+
+// Over the board, the HUD and the floating labels, under every panel: a panel that opens
+// during a lesson (the new cat of stage 3) stays readable and tappable.
+constexpr int kCoverSorting = 300;
+constexpr float kCoverHole = 290;  // the lit square around the make button
+constexpr ww::Color kCoverColor{0.04f, 0.02f, 0.06f, 0.62f};
+
+void CoverPiece(ww::Scene& s, ww::GameObject* cover, const char* name, float x0, float y0, float x1, float y1) {
+  x0 = std::max(x0, 0.f);
+  y0 = std::max(y0, 0.f);
+  x1 = std::min(x1, ww::kCanvasWidth);
+  y1 = std::min(y1, ww::kCanvasHeight);
+  if (x1 <= x0 || y1 <= y0) return;
+  auto* o = s.CreateObject(name, cover);
+  o->transform.localPosition = {(x0 + x1) / 2, (y0 + y1) / 2, 0};
+  auto* img = o->AddComponent<ww::Image>();
+  img->size = {x1 - x0, y1 - y0};
+  img->color = kCoverColor;
+  img->raycastTarget = true;  // while it shows, the make button is the only thing to press
+}
+
+// The dimmed screen with a lit window where the make button is: four pieces around it.
+ww::GameObject* MakeBtnCover(ww::Scene& s, ww::Vec3 button) {
+  auto* canvas = s.CreateObject("TutorialCover");
+  canvas->AddComponent<ww::Canvas>()->sortingOrder = kCoverSorting;
+  auto* cover = s.CreateObject("makeBtnMask", canvas);
+  const float h = kCoverHole / 2;
+  const float left = button.x - h, right = button.x + h, top = button.y - h, bottom = button.y + h;
+  CoverPiece(s, cover, "above", 0, 0, ww::kCanvasWidth, top);
+  CoverPiece(s, cover, "below", 0, bottom, ww::kCanvasWidth, ww::kCanvasHeight);
+  CoverPiece(s, cover, "left", 0, top, left, bottom);
+  CoverPiece(s, cover, "right", right, top, ww::kCanvasWidth, bottom);
+  cover->SetActive(false);
+  return cover;
+}
+
+}  // namespace
+
+void BuildTutorialObjects(ww::Scene& s, GameManager& gm) {
+  const ww::Vec3 button = gm.makeBtn ? gm.makeBtn->position() : ww::Vec3{540, 1800, 0};
+  // The board may bring its own cover; the lesson only needs one.
+  if (!gm.makeBtnMask) gm.makeBtnMask = MakeBtnCover(s, button);
+  gm.finger = tutorialfinger::Build(s);
+  gm.makeFingerPos = tutorialfinger::ApproachPoint(button);
+  gm.tutorialPanel = BuildTutorialPanel(s);
+
+  gm.tutorialMakeStep = [&gm] { gm.MakeBtnTutorial(); };
+  gm.tutorialMergeStep = [&gm](Cat* merged) { gm.UnionTutorial(merged); };
+}

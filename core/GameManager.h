@@ -211,7 +211,14 @@ class GameManager : public ww::Behaviour {
   ww::RoutineHandle fingerRoutine;
   ww::Vec3 makeFingerPos;
   TutorialPanel* tutorialPanel = nullptr;
-  void Stage1Tutorial();
+  void Stage1Tutorial();  // stage 1's step: the finger comes to the make button with the first charge
+  ww::Routine Stage1TutorialCor();
+  // The pointing finger between two screen-canvas points (the make button), and between two
+  // board objects (a drag); each slides from the first to the second, over and over.
+  ww::Routine UIFingerCor(ww::Vec3 from, ww::Vec3 to, float time);
+  ww::Routine FingerCor(ww::GameObject* target1, ww::GameObject* target2, float time);
+  void MakeBtnTutorial();         // a make press on the first run: the step of its stage
+  void UnionTutorial(Cat* cat2);  // stage 2's merge is done: point from the merged cat to slot 16
 
   // ======================================================== economy/ money, boxes, offers
   ww::Text* cashText = nullptr;
