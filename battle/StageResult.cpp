@@ -1,8 +1,262 @@
-#include "core/GameManager.h"
+// What a finished stage leads to. A clear moves the stage ladder on, grows the enemies,
+// opens field slots early in the game, moves the chapter-reward gauge (20 diamonds after
+// the third stage of a group, a boss box after the boss) and saves. A failure shakes the
+// screen and sweeps the path; the stage loop decides what the failure costs. After a
+// boss box the next group of five stages is laid out, and after a chapter's last boss the
+// chapter moves on.
+#include <algorithm>
+#include <string>
 
-void GameManager::StageClear() {}
-void GameManager::StageFail() {}
-void GameManager::SetBossFail() {}
-void GameManager::BossFightBtnClick() {}
-void GameManager::SetBG() {}
-void GameManager::ChapterBtnClick() {}
+#include "battle/ChapterPanel.h"
+#include "battle/Enemy.h"
+#include "battle/StageDesc.h"
+#include "cats/Cat.h"
+#include "cats/CatSlot.h"
+#include "cats/Effect.h"
+#include "core/GameManager.h"
+#include "core/SaveFile.h"
+#include "core/TextManager.h"
+#include "economy/BoxOpenPanel.h"
+#include "platform/App.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Storage.h"
+#include "ui/AudioManager.h"
+#include "ui/ObjectPoolManager.h"
+
+namespace {
+
+constexpr int kGaugeDiamonds = 20;
+constexpr float kClearEffectTime = 1.2f;  // the confetti lingers a little longer than a hit
+constexpr float kGaugeTime = 1;
+constexpr int kLastFieldSlotStage = 50;
+constexpr int kBossBox = 4, kLastBossBox = 5;
+// Pictures of the reward the gauge fills towards.
+constexpr int kDiamondReward = 0, kBossReward = 1, kLastBossReward = 2;
+
+void PlaySound(const char* name) {
+  if (AudioManager::Instance) AudioManager::Instance->PlaySound(name, 1);
+}
+
+std::string StripText(const GameManager& gm, int entry) {
+  if (entry < int(gm.stageDescs.size()) && gm.stageDescs[size_t(entry)] && gm.stageDescs[size_t(entry)]->text)
+    return gm.stageDescs[size_t(entry)]->text->text;
+  return {};
+}
+
+void SetRewardText(GameManager& gm, int entry) {
+  if (gm.rewardText) gm.rewardText->text = StripText(gm, entry);
+}
+
+void SetRewardPictures(GameManager& gm, int reward) {
+  if (gm.rewardBackImage && reward < int(gm.rewardSprites.size()))
+    gm.rewardBackImage->sprite = gm.rewardSprites[size_t(reward)];
+  if (gm.chapterRewardImage && reward < int(gm.rewardFillSprites.size()))
+    gm.chapterRewardImage->sprite = gm.rewardFillSprites[size_t(reward)];
+}
+
+// The reward the gauge shows once the diamonds of the group are paid: the coming boss's box.
+int BossRewardFor(GameManager& gm) { return gm.CheckLastStage() ? kLastBossReward : kBossReward; }
+
+void DeactivateEnemies(GameManager& gm) {
+  for (Enemy* e : gm.enemies)
+    if (e) e->gameObject->SetActive(false);
+}
+
+// One element drawn from those unlocked (0, no element, among them).
+int RandomElement(GameManager& gm) {
+  return gm.scene().random.Range(0, std::max(1, gm.myInfo.unlockedTypeCnt));
+}
+
+// Rebuilds the strip for the group just laid out.
+void ShowNewGroup(GameManager& gm) {
+  gm.SetStageDesc();
+  gm.SetStageDescColor();
+  SetRewardText(gm, 2);
+  gm.SaveMyInfo();
+}
+
+// The gauge after a clear, by the cleared stage's place in its group.
+struct GaugeStep {
+  float fill;
+  int textEntry;  // strip entry whose stage number the reward text takes
+};
+
+GaugeStep GaugeAfterClear(int stageMod5) {
+  switch (stageMod5) {
+    case 1: return {0.33f, 2};
+    case 2: return {0.66f, 2};
+    case 3: return {1, 4};
+    case 4: return {0.5f, 4};
+    default: return {1, 2};
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the gauge
+
+void GameManager::ChapterRewardGauge() {
+  int m = myInfo.stage % 5;
+  int reward = m == 4 || m == 0 ? BossRewardFor(*this) : kDiamondReward;
+  float fill = m == 2 ? 0.33f : m == 3 ? 0.66f : m == 0 ? 0.5f : 0.f;
+  SetRewardPictures(*this, reward);
+  if (chapterRewardImage) chapterRewardImage->fillAmount = fill;
+  SetRewardText(*this, m == 4 || m == 0 ? 4 : 2);
+}
+
+bool GameManager::CheckLastStage() {
+  if (stageDescs.size() < 5 || !stageDescs[4]) return false;
+  int bossStage = stageDescs[4]->stage;
+  return std::find(chapterFirstStages.begin(), chapterFirstStages.end(), bossStage) != chapterFirstStages.end();
+}
+
+// ---------------------------------------------------------------- clear
+
+void GameManager::StageClear() {
+  PlaySound("StageClear");
+  myInfo.isFailStage = 0;
+  DeactivateEnemies(*this);
+
+  const int cleared = myInfo.stage;
+  const int m = cleared % 5;
+  const bool boss = m == 0;
+  GaugeStep step = GaugeAfterClear(m);
+  if (chapterRewardImage) {
+    ww::GameObject* gauge = chapterRewardImage->gameObject;
+    auto& tween = scene().tweens.Fill(gauge, step.fill, kGaugeTime);
+    if (m == 3) {
+      tween.OnComplete([this, gauge] {
+        scene().tweens.Fill(gauge, 0, kGaugeTime).OnComplete([this] { SetRewardPictures(*this, BossRewardFor(*this)); });
+        FlyProc(kGaugeDiamonds, 1, gauge, -600, 0);
+      });
+    } else if (boss) {
+      tween.OnComplete([this, gauge] {
+        if (lastStage != myInfo.stage && boxOpenPanel) {
+          if (CheckLastStage()) {
+            boxOpenPanel->SetBoxID(kLastBossBox);
+            myInfo.lastBossBoxCnt += 1;
+            boxOpenPanel->closeAction = [this] { NextChapterProc(); };
+          } else {
+            boxOpenPanel->SetBoxID(kBossBox);
+            myInfo.bossBoxCnt += 1;
+            boxOpenPanel->closeAction = [this] { NextStageSet(); };
+          }
+          // The box is the player's from now on, even if the game ends before it opens.
+          SaveMyInfo();
+        }
+        scene().tweens.Fill(gauge, 0, kGaugeTime).OnComplete([this] { SetRewardPictures(*this, kDiamondReward); });
+      });
+    }
+  }
+  SetRewardText(*this, step.textEntry);
+
+  if (boss) BossDie();
+  if (!(m == 4 && myInfo.bossFail == 1)) myInfo.stage += 1;
+
+  if (auto* pools = ObjectPoolManager::Instance)
+    for (const ww::Vec3& pos : clearEffectPos)
+      if (ww::GameObject* fx = pools->AddObj("clearEffect")) {
+        fx->SetPosition(pos);
+        if (auto* effect = fx->GetComponent<Effect>()) {
+          effect->duration = kClearEffectTime;
+          effect->Play();
+        }
+      }
+
+  GrowHitPoints();
+
+  if (myInfo.stage <= kLastFieldSlotStage && (myInfo.stage < 6 || boss)) FieldSlotOpen();
+  // Reaching lastStage offers the rebirth; that screen is not on this board yet, and the
+  // boss box above is held back for it.
+  for (CatSlot* slot : fieldSlots)
+    if (slot && slot->cat) slot->cat->CheckAttackRoutine();
+  Save(myInfo, SavePath());
+  BigTextProc(TextManager::Instance ? TextManager::Instance->GetOther(26) : "");
+}
+
+// ---------------------------------------------------------------- the next group
+
+void GameManager::NextStageSet() {
+  const int s = myInfo.stage;
+  auto& rnd = scene().random;
+  const int a = rnd.Range(0, 5), b = rnd.Range(0, 5), c = rnd.Range(0, 5);
+  auto& d = myInfo.stageDescs;
+  // The first four element bosses come in turn at 25 to 40, electric at 205 and dark at
+  // 305; a boss's element also appears in the first stage of its group.
+  auto introduce = [&](int boss) {
+    d[0] = RandomElement(*this);
+    d[1] = 0;
+    d[2] = RandomElement(*this);
+    d[3] = 0;
+    d[4] = boss;
+  };
+  if (s <= 20) d = {0, 0, 0, 0, 0};
+  else if (s == 21) d = {1, 0, 0, 0, 1};
+  else if (s == 26) introduce(2);
+  else if (s == 31) introduce(3);
+  else if (s == 36) introduce(4);
+  else if (s == 201) introduce(5);
+  else if (s == 301) introduce(6);
+  else
+    for (int i = 0; i < 5; ++i) d[size_t(i)] = i == a || i == b || i == c ? RandomElement(*this) : 0;
+  ShowNewGroup(*this);
+}
+
+void GameManager::NextChapterProc() {
+  if (chapterPanel) chapterPanel->OpenNextChapter();
+  const int s = myInfo.stage;
+  auto& d = myInfo.stageDescs;
+  for (int i = 0; i < 4; ++i) d[size_t(i)] = RandomElement(*this);
+  d[4] = s == 201 ? 5 : s == 301 ? 6 : RandomElement(*this);
+  ShowNewGroup(*this);
+}
+
+// ---------------------------------------------------------------- failure
+
+void GameManager::StageFail() {
+  isFail = true;
+  PlaySound("StageFail");
+  if (camera) scene().tweens.Shake(camera->gameObject, 0.5f, 0.3f, 10);
+  if (stageFailImage) {
+    ww::GameObject* flash = stageFailImage->gameObject;
+    auto& tw = scene().tweens;
+    if (flash->activeSelf()) {
+      tw.Kill(flash);
+      stageFailImage->color = stageFailColor;
+      flash->SetActive(false);
+    }
+    flash->SetActive(true);
+    tw.Fade(flash, 0, 1).OnComplete([this, flash] {
+      stageFailImage->color = stageFailColor;
+      flash->SetActive(false);
+    });
+  }
+  DeactivateEnemies(*this);
+  aliveEnemies = {};
+}
+
+// ---------------------------------------------------------------- screens
+
+void GameManager::SetBG() {
+  int chosen = ww::App::Get().settings ? ww::App::Get().settings->GetInt("BG", 0) : 0;
+  if (bgSprites.empty()) return;
+  if (chosen < 0 || chosen >= int(bgSprites.size())) {
+    ww::Log::Error("Stored background " + std::to_string(chosen) + " does not exist; showing background 0");
+    chosen = 0;
+  }
+  const std::string& sprite = bgSprites[size_t(chosen)];
+  auto show = [&sprite](ww::GameObject* o) {
+    if (!o) return;
+    if (auto* r = o->GetComponent<ww::SpriteRenderer>()) r->sprite = sprite;
+    if (auto* i = o->GetComponent<ww::Image>()) i->sprite = sprite;
+  };
+  show(bg);
+  for (auto* o : bgs) show(o);
+}
+
+void GameManager::ChapterBtnClick() {
+  if (IsBeginner()) return;
+  PlaySound("Button");
+  if (chapterPanel) chapterPanel->gameObject->SetActive(true);
+}
