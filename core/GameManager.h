@@ -114,39 +114,30 @@ class GameManager : public ww::Behaviour {
   MapLayout* map = nullptr;  // the current chapter's layout object (battle/MapLayout.h)
   std::vector<std::string> stageDescSprites, bossStageDescSprites;  // strip pictures by element
   void EnemyDie(ww::Vec3 pos);  // the star reward of a normal enemy's death
+  ww::BigInteger EnemySpawnHp() const;  // a normal enemy's maximum hit points at spawn
+  ww::BigInteger BossSpawnHp();         // the boss's; spends isHpBooster
+  void GrowHitPoints();                 // a clear's growth; none while a lost boss waits
+  void StageEvent(int stage);           // one-time events at a stage's start (no rebirth yet)
+  void StageTutorialStep();             // stage 2 and 3: point the finger at the make button
 
   // ======================================================== battle/ bosses, results, chapters
   ww::GameObject* bossFightBtn = nullptr;
   ww::Image* bosslightImage = nullptr;
-  ww::Image* FightBossBubbleImage = nullptr;
-  std::string FightBossBubbleSprite_Default, FightBossBubbleSprite_Korean;
-  ww::Text* fightBossBubbleText = nullptr;  // the bubble's words, in the player's language
-  ww::Text* bossFightBtnText = nullptr;     // the boss stage the button plays
+  ww::GameObject* FightBossBubbleImage = nullptr;
   ww::Text* rewardText = nullptr;
-  ww::Image* chapterRewardImage = nullptr;  // fills up towards the next reward
+  ww::Image* chapterRewardImage = nullptr;
   ww::Image* rewardBackImage = nullptr;
-  std::vector<std::string> rewardSprites, rewardFillSprites;  // [0] diamonds, [1] boss box, [2] last-boss box
+  std::vector<std::string> rewardSprites, rewardFillSprites;
   ww::Image* stageFailImage = nullptr;
-  ww::Color stageFailColor = ww::Color::White();  // the flash's colour at rest
-  std::vector<ww::Vec3> clearEffectPos;  // world positions of the clear effect
+  ww::GameObject* clearEffectPos = nullptr;
   ChapterPanel* chapterPanel = nullptr;
   ww::GameObject* bg = nullptr;
   std::vector<ww::GameObject*> bgs;
-  std::vector<std::string> bgSprites;
   void StageClear();
   void StageFail();
   void SetBossFail();       // enter the boss-fail state
   void CatsUnLock();        // every cat locked by the ice boss is free again
   void BossFightBtnClick();
-  void BossRetry();         // the boss-retry advert's reward: the boss again at 70 %
-  void BossDie();           // the boss's reward, paid by the clear
-  void PoisonBossSkill(Enemy* boss);  // one enemy called up at the boss
-  void IceSkill(Enemy* boss);         // lock one free field cat
-  void DarkSkill();                   // one field cat loses a grade
-  void UpdateFightBossBubble(bool isKorean);
-  void NextStageSet();      // lays out the next stage group (the boss box's closing action)
-  void NextChapterProc();   // the chapter move, then the next group
-  bool CheckLastStage();    // the strip's boss is the last boss of a chapter
   void SetBG();
   void ChapterBtnClick();
 

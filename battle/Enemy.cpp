@@ -1,0 +1,280 @@
+#include "battle/Enemy.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cats/Cat.h"
+#include "core/GameManager.h"
+#include "core/Numbers.h"
+#include "platform/Log.h"
+#include "platform/Physics.h"
+#include "platform/Scene.h"
+#include "platform/Storage.h"
+#include "ui/ObjectPoolManager.h"
+
+namespace {
+
+GameManager* Gm() { return GameManager::Instance; }
+
+// The body wobbles a little while it walks: a waddle, not a hop.
+constexpr float kBobHeight = 0.06f;
+constexpr float kWaddleDegrees = 6;
+constexpr float kBarOffsetY = 0.55f;
+constexpr float kBossBarOffsetY = 0.85f;
+constexpr ww::Color kHitTint{1, 0.55f, 0.5f, 1};
+constexpr float kHitFlashTime = 0.1f;
+
+// Enemies with no element have no picture of their own in every art set; they wear the
+// ice mouse's pale body, dusted brown, so a plain wave looks plain.
+constexpr ww::Color kPlainTint{0.86f, 0.76f, 0.66f, 1};
+
+bool HasSprite(const std::string& path) {
+  static std::string assets = ww::AssetsDir();
+  return ww::FileExists(assets + "/" + path);
+}
+
+// The body's colour at rest: plain enemies borrowing another body are tinted.
+ww::Color RestTint(const Enemy& e) {
+  return e.type == 0 && e.BodySprite().find("_0.svg") == std::string::npos ? kPlainTint : ww::Color::White();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the bar
+
+void EnemyImage::SetFill(float amount) {
+  fillAmount = ww::Clamp01(amount);
+  if (!fillImage) return;
+  // The fill shrinks towards its left end, as a horizontal fill would.
+  auto* o = fillImage->gameObject;
+  o->transform.localScale = {fillAmount, 1, 1};
+  o->transform.localPosition = {-width * (1 - fillAmount) / 2, 0, 0};
+}
+
+// ---------------------------------------------------------------- look
+
+std::string Enemy::BodySprite() const {
+  int t = std::clamp(type, 0, 6);
+  std::string kind = id == 1 ? "boss_" : "enemy_";
+  if (t == 0) {
+    std::string own = "sprites/" + kind + "0.svg";
+    return HasSprite(own) ? own : "sprites/" + kind + "3.svg";
+  }
+  return "sprites/" + kind + std::to_string(t) + ".svg";
+}
+
+void Enemy::Awake() {
+  if (!bodyObj) bodyObj = gameObject->FindChild("body");
+  if (!body && bodyObj) body = bodyObj->GetComponent<ww::SpriteRenderer>();
+}
+
+void Enemy::Flash() {
+  if (!body) return;
+  body->color = kHitTint;
+  auto& tw = scene().tweens;
+  tw.CancelDelayed(&body);
+  tw.DelayedCall(&body, kHitFlashTime, [this] {
+    if (body) body->color = RestTint(*this);
+  });
+}
+
+void Enemy::RefreshMarks() {
+  auto& r = scene().routines();
+  if (slowMark) slowMark->SetActive(slowRoutine && r.IsRunning(slowRoutine));
+  if (poisonMark) poisonMark->SetActive(poisonRoutine && r.IsRunning(poisonRoutine));
+  if (stunMark) stunMark->SetActive(!moveflag);
+}
+
+void Enemy::ShowBar(float fill) {
+  if (!enemyImage) return;
+  auto* bar = enemyImage->gameObject;
+  bar->SetPosition(gameObject->position() + ww::Vec3{0, id == 1 ? kBossBarOffsetY : kBarOffsetY, 0});
+  bar->SetActive(true);
+  int t = std::clamp(type, 0, 6);
+  if (enemyImage->image && t < int(sprites.size())) enemyImage->image->sprite = sprites[t];
+  if (enemyImage->fillImage && t < int(fillSprites.size())) enemyImage->fillImage->sprite = fillSprites[t];
+  enemyImage->SetFill(fill);
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Enemy::OnEnable() {
+  GameManager* gm = Gm();
+  if (gm) {
+    type = gm->enemyType;
+    moveList = gm->moveList;
+  }
+  if (!moveList.empty()) gameObject->SetPosition(moveList[0]);
+  slowRoutine = stunRoutine = poisonRoutine = {};
+  curHp = maxHp;
+  if (body) {
+    body->sprite = BodySprite();
+    body->color = RestTint(*this);
+  }
+  ShowBar(1);
+  moveDistance = 0;
+  moveflag = true;
+  if (id == 1 && type > 0) StartRoutine(BossSkillCor());
+  moveSpeed = BaseSpeed();
+  bobPhase_ = 0;
+  RefreshMarks();
+}
+
+void Enemy::OnDisable() {
+  // Only the component was switched off: the walker goes back to the start of the path.
+  if (gameObject->activeInHierarchy() && !moveList.empty()) {
+    gameObject->SetPosition(moveList[0]);
+    if (enemyImage) enemyImage->gameObject->SetPosition(moveList[0]);
+  }
+  ClearRoutines();
+  GameManager* gm = Gm();
+  if (id == 1 && type == 3 && gm) gm->CatsUnLock();
+  moveSpeed = kBaseSpeed;
+  curPos = 0;
+  if (enemyImage) enemyImage->gameObject->SetActive(false);
+  scene().tweens.CancelDelayed(&body);
+  if (gm) {
+    auto& alive = gm->aliveEnemies;
+    alive.erase(std::remove(alive.begin(), alive.end(), this), alive.end());
+  }
+}
+
+void Enemy::ClearRoutines() {
+  for (auto* h : {&slowRoutine, &stunRoutine, &poisonRoutine}) {
+    if (*h) StopRoutine(*h);
+    *h = {};
+  }
+}
+
+void Enemy::Update() {
+  float dt = scene().time.deltaTime;
+  if (enemyImage)
+    enemyImage->gameObject->SetPosition(gameObject->position() +
+                                        ww::Vec3{0, id == 1 ? kBossBarOffsetY : kBarOffsetY, 0});
+  if (moveflag) moveDistance += moveSpeed * dt;
+
+  GameManager* gm = Gm();
+  bool frozen = gm && gm->isStop;
+  bool walking = !frozen && moveflag && curPos < int(moveList.size());
+  if (walking) {
+    ww::Vec3 pos = gameObject->position();
+    ww::Vec3 goal = moveList[curPos];
+    ww::Vec3 d = goal - pos;
+    float dist = d.Length();
+    float step = moveSpeed * dt;
+    ww::Vec3 next = dist <= step || dist <= 0 ? goal : pos + d * (step / dist);
+    gameObject->SetPosition(next);
+    ww::Vec3 left = goal - next;
+    if (left.x * left.x + left.y * left.y + left.z * left.z < 0.001f) ++curPos;
+    if (body && std::fabs(d.x) > 0.01f) body->flipX = d.x > 0;
+  }
+
+  if (bodyObj) {
+    if (walking && moveSpeed > 0) {
+      bobPhase_ += dt * (4 + moveSpeed * 1.5f);
+      float s = std::sin(bobPhase_);
+      bodyObj->transform.localPosition = {0, kBobHeight * std::fabs(s), 0};
+      bodyObj->transform.localRotation = kWaddleDegrees * s;
+    } else {
+      bodyObj->transform.localPosition = {0, 0, 0};
+      bodyObj->transform.localRotation = 0;
+    }
+  }
+  RefreshMarks();
+}
+
+// ---------------------------------------------------------------- damage
+
+void Enemy::TakeDamage(Cat* cat, const ww::BigInteger& damage) {
+  if (!cat || !gameObject->activeInHierarchy()) return;
+  cat->Skill(this);
+  // The skill may already have finished this enemy (a dark kill, a splash from a
+  // neighbour's chain): a dead enemy takes no hit, so it cannot die and pay twice.
+  if (!gameObject->activeInHierarchy()) return;
+  bool halved = type == cat->type;
+  Hit(halved ? 0 : cat->type, halved, damage, 1, false);
+}
+
+void Enemy::TakeDamage(int damageType, const ww::BigInteger& damage, float scale) {
+  if (!gameObject->activeInHierarchy()) return;
+  bool halved = type == damageType;
+  Hit(halved ? 0 : damageType, halved, damage, scale, true);
+}
+
+void Enemy::Hit(int colourType, bool halved, ww::BigInteger damage, float scale, bool setScale) {
+  if (halved) damage = damage / ww::BigInteger(2);
+  curHp -= damage;
+  if (curHp > ww::BigInteger(0)) {
+    ww::BigInteger percent = curHp * ww::BigInteger(100) / maxHp;
+    if (enemyImage) enemyImage->SetFill(percent.ToFloat() / 100.f);
+    Flash();
+  } else {
+    Die();
+  }
+  ShowDamageText(damage, colourType, scale, setScale);
+}
+
+void Enemy::ShowDamageText(const ww::BigInteger& damage, int kind, float scale, bool setScale) {
+  auto* pools = ObjectPoolManager::Instance;
+  GameManager* gm = Gm();
+  if (!pools) return;
+  static const std::vector<std::string> kNoSymbols = BuildNumberSymbols();
+  const auto& symbols = gm && !gm->numberSymbol.empty() ? gm->numberSymbol : kNoSymbols;
+  showStr = DamageText(damage, symbols);
+  dmgStr = damage.ToString();
+
+  // AddFadeText does not hand the label back; to size it, see which one it took.
+  std::vector<ww::GameObject*> busy;
+  if (ww::Pool* pool = setScale ? scene().pools.GetPool("FadeText") : nullptr)
+    for (auto* o : pool->items)
+      if (o->activeSelf()) busy.push_back(o);
+  pools->AddFadeText(showStr, gameObject, kind);
+  if (!setScale) return;
+  if (ww::Pool* pool = scene().pools.GetPool("FadeText"))
+    for (auto* o : pool->items)
+      if (o->activeSelf() && std::find(busy.begin(), busy.end(), o) == busy.end()) {
+        o->transform.localScale = {scale, scale, 1};
+        break;
+      }
+}
+
+void Enemy::Die() {
+  ClearRoutines();
+  GameManager* gm = Gm();
+  ww::Vec3 pos = gameObject->position();
+  if (auto* pools = ObjectPoolManager::Instance)
+    if (auto* fx = pools->AddObj("dieEffect")) fx->SetPosition(pos);
+  if (id == 1) {
+    if (type == 3 && gm) gm->CatsUnLock();
+  } else if (gm) {
+    gm->EnemyDie(pos);
+  }
+  gameObject->SetActive(false);
+}
+
+// ---------------------------------------------------------------- the path end
+
+void EndPos::OnTriggerEnter2D(ww::Collider* other) {
+  if (!other || other->gameObject->tag != "Enemy") return;
+  other->gameObject->SetActive(false);
+  if (GameManager* gm = Gm()) gm->StageFail();
+}
+
+// ---------------------------------------------------------------- the reward
+
+void GameManager::EnemyDie(ww::Vec3 pos) {
+  if (auto* pools = ObjectPoolManager::Instance) {
+    if (auto* label = pools->AddObj("plusCashText")) {
+      if (canvas250 && label->parent() != canvas250) label->SetParent(canvas250);
+      ww::Vec2 at = pools->WorldToCanvas({pos.x, pos.y + 0.3f, pos.z});
+      label->transform.localPosition = {at.x, at.y, 0};
+      if (auto* t = label->GetComponent<ww::Text>()) t->text = std::to_string(myInfo.dropTear);
+      float ppu = camera ? camera->PixelsPerUnit() : 133.333f;
+      // Canvas y grows downwards: rising is a negative move.
+      scene().tweens.MoveBy(label, {0, -0.4f * ppu, 0}, 0.4f).SetEase(ww::Ease::OutExpo).OnComplete([label] {
+        if (ObjectPoolManager::Instance) ObjectPoolManager::Instance->Despawn(label);
+      });
+    }
+  }
+  TearTextProc(cashBoost ? myInfo.dropTear * 2 : myInfo.dropTear);
+}
