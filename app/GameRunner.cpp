@@ -13,7 +13,7 @@
 #include "platform/RecordingAudio.h"
 #include "platform/Storage.h"
 
-// void RegisterGameDump();
+void RegisterGameDump();
 
 GameRunner::GameRunner() = default;
 
@@ -72,7 +72,7 @@ bool GameRunner::Init(const RunOptions& o) {
   app.adNetworkB = ads_.get();
   app.overlayShowing = [ads = ads_.get()] { return ads->IsShowing(); };
 
-  // RegisterGameDump();  (pending)
+  RegisterGameDump();
   MakeScene();
   return true;
 }

@@ -1,0 +1,129 @@
+// The live game state the driver's dump shows under "game".
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "app/DumpSections.h"
+#include "battle/Enemy.h"
+#include "battle/StageDesc.h"
+#include "cats/Cat.h"
+#include "cats/CatSlot.h"
+#include "core/GameManager.h"
+#include "economy/ADGiftPanel.h"
+#include "economy/BoxOpenPanel.h"
+#include "economy/ReconnectionPanel.h"
+#include "ui/Panel.h"
+#if __has_include("battle/ChapterPanel.h")
+#include "battle/ChapterPanel.h"
+#define WW_HAS_CHAPTER_PANEL 1
+#endif
+
+namespace {
+
+std::string ClassName(const void* obj, const std::type_info& t) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(t.name(), nullptr, nullptr, &status), std::free);
+  return status == 0 && name ? name.get() : t.name();
+}
+
+std::string LabelText(const ww::Text* t) { return t ? t->text : std::string(); }
+
+ww::Json PanelState(Panel* p) {
+  ww::Json j = ww::Json::object();
+  j["name"] = ClassName(p, typeid(*p));
+  if (auto* b = dynamic_cast<BoxOpenPanel*>(p)) {
+    j["boxid"] = b->boxid;
+    j["type"] = b->type;
+    j["openCnt"] = b->openCnt;
+    j["cnt"] = b->cnt;
+  } else if (auto* g = dynamic_cast<ADGiftPanel*>(p)) {
+    j["id"] = g->id;
+    j["cnt"] = g->cnt;
+  } else if (auto* r = dynamic_cast<ReconnectionPanel*>(p)) {
+    j["id"] = r->id;
+    j["cnt"] = r->cnt;
+  }
+  return j;
+}
+
+ww::Json GameState(ww::Scene&) {
+  GameManager* gm = GameManager::Instance;
+  if (!gm) return nullptr;
+  ww::Json g = ww::Json::object();
+  g["stage"] = {{"isStop", gm->isStop},
+                {"isFail", gm->isFail},
+                {"isBossStage", gm->isBossStage},
+                {"isTutorial", gm->isTutorial},
+                {"isTutorialMake", gm->isTutorialMake},
+                {"enemyType", gm->enemyType},
+                {"enemyCnt", gm->enemyCnt},
+                {"enemyHp", gm->enemyHp.ToString()},
+                {"bossHp", gm->bossHp.ToString()}};
+
+  ww::Json enemies = ww::Json::array();
+  for (size_t i = 0; i < gm->enemies.size(); ++i) {
+    Enemy* e = gm->enemies[i];
+    if (!e) continue;
+    ww::Vec3 p = e->gameObject->position();
+    enemies.push_back({{"index", i},
+                       {"active", e->gameObject->activeSelf()},
+                       {"id", e->id},
+                       {"type", e->type},
+                       {"curHp", e->curHp.ToString()},
+                       {"maxHp", e->maxHp.ToString()},
+                       {"position", {{"x", p.x}, {"y", p.y}}},
+                       {"moveDistance", e->moveDistance},
+                       {"moveSpeed", e->moveSpeed},
+                       {"moveflag", e->moveflag}});
+  }
+  g["enemies"] = enemies;
+
+  ww::Json cats = ww::Json::array();
+  for (CatSlot* s : gm->allSlots) {
+    if (!s || !s->cat) continue;
+    Cat* c = s->cat;
+    cats.push_back({{"slotID", s->id},
+                    {"id", c->id},
+                    {"grade", c->grade},
+                    {"damage", c->damage.ToString()},
+                    {"place", s->isField ? "field" : "make"},
+                    {"isUnion", c->isUnion},
+                    {"isLock", c->isLock}});
+  }
+  g["cats"] = cats;
+
+  ww::Json strip = ww::Json::array();
+  for (StageDesc* d : gm->stageDescs)
+    if (d) strip.push_back({{"stage", d->stage}, {"id", d->id}});
+  g["strip"] = strip;
+
+  g["gauge"] = {{"fill", gm->chapterRewardImage ? gm->chapterRewardImage->fillAmount : 0.f},
+                {"rewardText", LabelText(gm->rewardText)}};
+
+  ww::Json panels = ww::Json::array();
+  for (Panel* p : gm->panels)
+    if (p) panels.push_back(PanelState(p));
+#ifdef WW_HAS_CHAPTER_PANEL
+  if (gm->chapterPanel && gm->chapterPanel->gameObject->activeInHierarchy())
+    panels.push_back({{"name", "ChapterPanel"}});
+#endif
+  g["panels"] = panels;
+
+  bool bannerShown = gm->bigText && gm->bigText->gameObject->activeInHierarchy();
+  g["labels"] = {{"stars", LabelText(gm->cashText)},
+                 {"diamonds", LabelText(gm->diaText)},
+                 {"makeCount", LabelText(gm->makeCntText)},
+                 {"makeGrade", LabelText(gm->makeGradeText)},
+                 {"banner", bannerShown ? LabelText(gm->bigText) : std::string()}};
+  return g;
+}
+
+}  // namespace
+
+void RegisterGameDump() {
+  for (auto& s : DumpSections())
+    if (s.name == "game") return;
+  DumpSections().push_back({"game", GameState});
+}
