@@ -27,7 +27,7 @@ constexpr int kSilenceOrder = 160;      // over a resting cat, under a lifted on
 constexpr int kClearEffectOrder = 150;
 
 constexpr ww::Color kFailFlash{0.95f, 0.12f, 0.08f, 0.42f};
-constexpr ww::Color kRewardShadow{0.22f, 0.2f, 0.3f, 0.75f};  // the reward's picture still to fill
+constexpr ww::Color kRewardShadow{0.42f, 0.3f, 0.2f, 0.85f};  // the reward's picture still to fill
 constexpr ww::Color kBossLight{1, 0.78f, 0.35f, 1};
 constexpr ww::Color kInk{0.29f, 0.16f, 0.13f, 1};
 
@@ -55,9 +55,10 @@ void BuildBossFight(ww::Scene& s, GameManager& gm, ww::GameObject* hud) {
   auto* btnImage = Picture(s, "bossFightBtn", hud, "sprites/boss_fight_btn.svg", at, {236, 109});
   btnImage->raycastTarget = true;
   ww::GameObject* btn = btnImage->gameObject;
+  gm.bossFightBtn = btn;
   btn->AddComponent<ww::Button>()->onClick = [&gm] { gm.BossFightBtnClick(); };
   // The boss stage the button plays, right of the boss's face.
-  gm.bossFightBtnText = Label(s, "label", btn, {30, -6}, {150, 56}, 32);
+  gm.bossFightBtnText = Label(s, "label", btn, {32, -6}, {150, 56}, 29);
   gm.FightBossBubbleSprite_Default = "sprites/boss_bubble.svg";
   gm.FightBossBubbleSprite_Korean = "sprites/boss_bubble.svg";
   // The bubble's tail points down at the boss's face.
@@ -72,8 +73,9 @@ void BuildBossFight(ww::Scene& s, GameManager& gm, ww::GameObject* hud) {
 void BuildRewardGauge(ww::Scene& s, GameManager& gm, ww::GameObject* hud) {
   // Left of the stage strip: the next reward's picture fills up from below as the group
   // goes on, with the stage that pays it underneath.
-  const ww::Vec2 at{118, 272};
-  const ww::Vec2 size{118, 118};
+  const ww::Vec2 at{112, 270};
+  const ww::Vec2 size{100, 100};
+  Picture(s, "rewardPlate", hud, "sprites/btn_round.svg", at, {136, 136});
   gm.rewardSprites = {"sprites/icon_diamond.svg", "sprites/reward_chest.svg", "sprites/box_5.svg"};
   gm.rewardFillSprites = gm.rewardSprites;
   gm.rewardBackImage = Picture(s, "rewardBackImage", hud, gm.rewardSprites[0], at, size);
@@ -81,7 +83,7 @@ void BuildRewardGauge(ww::Scene& s, GameManager& gm, ww::GameObject* hud) {
   gm.chapterRewardImage = Picture(s, "chapterRewardImage", hud, gm.rewardFillSprites[0], at, size);
   gm.chapterRewardImage->fillMethod = ww::FillMethod::Vertical;
   gm.chapterRewardImage->fillAmount = 0;
-  auto* pill = Picture(s, "rewardPill", hud, "sprites/hud_counter.svg", {at.x, at.y + 82}, {150, 46});
+  auto* pill = Picture(s, "rewardPill", hud, "sprites/hud_counter.svg", {at.x, at.y + 84}, {140, 44});
   gm.rewardText = Label(s, "rewardText", pill->gameObject, {0, -2}, {130, 40}, 32);
 }
 
