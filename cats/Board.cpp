@@ -229,6 +229,7 @@ void GameManager::Recycle() {
   if (cat->catSlot) RemoveSlotData(cat->catSlot);
   // A recycled cat goes back to the pool as a fresh one would come out of it.
   cat->SetSortingOrder(Cat::kRestOrder);
+  scene().tweens.Kill(cat->gameObject);
   cat->gameObject->transform.localScale = {1, 1, 1};
   if (cat->gradeText && canvas150) cat->gradeText->SetParent(canvas150);
   if (auto* pools = ObjectPoolManager::Instance) {
@@ -239,6 +240,7 @@ void GameManager::Recycle() {
   }
   ShowRecycle(false);
   selectCat1 = nullptr;
+  SaveMyInfo();
 }
 
 // ------------------------------------------------------------------ slot records
@@ -347,6 +349,11 @@ void GameManager::RestoreBoard() {
       for (CatSlot* slot : *list) {
         if (!slot || slot->id != r.slotID) continue;
         found = true;
+        if (slot->cat) {
+          // Two records for one slot: the first cat keeps it, no cat is left standing loose.
+          ww::Log::Error("slot " + std::to_string(r.slotID) + " has a second slot record; its cat is not restored");
+          continue;
+        }
         auto* pools = ObjectPoolManager::Instance;
         ww::GameObject* obj = pools ? pools->AddObj(std::to_string(r.catID)) : nullptr;
         Cat* cat = obj ? obj->GetComponent<Cat>() : nullptr;

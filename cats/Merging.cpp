@@ -34,6 +34,8 @@ void SetLabel(ww::GameObject* label, int grade) {
 
 void DespawnCat(Cat* cat) {
   if (!cat) return;
+  // A pooled object keeps no animation of its last life.
+  cat->scene().tweens.Kill(cat->gameObject);
   if (auto* pools = ObjectPoolManager::Instance) {
     if (cat->gradeText) pools->Despawn(cat->gradeText);
     pools->Despawn(cat->gameObject);
@@ -145,6 +147,8 @@ ww::Routine GameManager::UnionCor(Cat* cat1, Cat* cat2) {
     if (recycle && recycle->activeSelf()) ShowRecycle(false);
     Effect::Place("unionEffect", cat2->gameObject->position());
     cat2->UpGrade();
+    // The file holds the board as the player sees it, even if the app dies before a seat.
+    SaveMyInfo();
     GradePop(cat2, cat2->grade);
     cat2->isUnion = false;
     sc.tweens.DelayedCall(cat2, 0.1f, [this, cat2] {
@@ -173,12 +177,15 @@ void Cat::DownGrade() {
   if (grade <= 1) {
     if (catSlot) gm->RemoveSlotData(catSlot);
     DespawnCat(this);
+    gm->SaveMyInfo();
     return;
   }
   SetGrade(grade - 1);
   damage = grade == 1 ? ww::BigInteger(standardDamage) : DamageStepDown(damage);
   gm->GradePop(this, grade);
   gm->ChangeSlotDataGrade(this, catSlot);
+  // Saved at once: closing the app must not undo a boss's blow.
+  gm->SaveMyInfo();
 }
 
 void GameManager::CatUpGradeProc(Cat* cat) {
