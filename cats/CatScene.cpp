@@ -65,6 +65,7 @@ Cat* BuildCat(ww::Scene& s, int id) {
   root->SetActive(false);  // every part wired before the cat's first Awake
   root->layer = s.physics.NameToLayer("Cat");
   auto* anim = root->AddComponent<ww::Animator>();
+  anim->enabled = false;  // on only in field look: a waiting cat neither aims nor attacks
   Cat* cat = AddElementCat(root, group);
   cat->id = id;
   cat->type = type;
