@@ -100,7 +100,14 @@ void GameManager::CatPointerUp() {
   if (cat2) {
     if (cat2->id == cat1->id && cat2->grade == cat1->grade) {
       if (!cat1->isUnion && !cat2->isUnion) StartRoutine(UnionCor(cat1, cat2));
-      else if (cat1->catSlot) cat1->gameObject->SetPosition(cat1->catSlot->gameObject->position());
+      else if (CatSlot* home = cat1->catSlot) {
+        ww::Vec3 p = home->gameObject->position();
+        p.z = cat1->gameObject->position().z;
+        cat1->gameObject->SetPosition(p);
+        // Carried over the field it took field look; back in a make slot it must not shoot.
+        if (home->isField) cat1->SetFieldSlot();
+        else cat1->SetMakeSlot();
+      }
     } else {
       CatSwap(cat1, cat2);
     }

@@ -47,6 +47,8 @@ TEST_P(BoardDrop, LandsWhereTheTableSaysAndTheSaveFileAgrees) {
     EXPECT_EQ(s->cat->gameObject->transform.localScale, (ww::Vec3{1, 1, 1})) << "slot " << s->id;
     EXPECT_EQ(s->cat->catSlot, s);
     EXPECT_EQ(s->cat->slotID, s->id);
+    // Only a cat on the field fights.
+    EXPECT_EQ(bool(s->cat->attackRoutine), s->isField) << "slot " << s->id;
   }
 }
 
@@ -63,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"EqualCatsMerge", {{0, 0, 1}, {1, 0, 1}}, 1, 0, {{0, 0, 2}}},
         DropCase{"EqualFieldCatTakesTheMerge", {{0, 3, 2}, {15, 3, 2}}, 0, 15, {{15, 3, 3}}},
         DropCase{"EqualButBusyPartnerReturns", {{0, 0, 1}, {1, 0, 1}}, 1, 0, {{0, 0, 1}, {1, 0, 1}}, Busy(0)},
+        DropCase{"EqualButBusyFieldPartnerReturns", {{0, 0, 1}, {15, 0, 1}}, 0, 15, {{0, 0, 1}, {15, 0, 1}},
+                 Busy(15)},
         DropCase{"OtherKindSwaps", {{0, 0, 1}, {1, 4, 1}}, 1, 0, {{0, 4, 1}, {1, 0, 1}}},
         DropCase{"OtherGradeSwaps", {{0, 0, 2}, {15, 0, 1}}, 0, 15, {{0, 0, 1}, {15, 0, 2}}},
         DropCase{"EmptyMakeSlotMoves", {{0, 0, 1}}, 0, 2, {{2, 0, 1}}},
