@@ -299,6 +299,7 @@ void Cat::SetSortingOrder(int value) {
   for (size_t i = 0; i < spriteRenderers.size(); ++i)
     if (spriteRenderers[i]) spriteRenderers[i]->sortingOrder = base + LayerOffset(i);
   if (face2) face2->sortingOrder = base + 5;
+  if (effectObj) effectObj->sortingOrder = base + 1;
 }
 
 void Cat::SetColor(ww::Color color) {

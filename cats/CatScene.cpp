@@ -83,13 +83,14 @@ Cat* BuildCat(ww::Scene& s, int id) {
   auto* arrow = AddSprite(Child(s, "arrow", cat->aimObj, {0.66f, -0.05f, 0}), "sprites/arrow.svg", {0.26f, 0.26f},
                           kShadowOrder + 1);
   arrow->color.a = 0.8f;
-  arrow->gameObject->transform.localRotation = -90;  // the picture points up; the marker's 0° is +x
+  arrow->gameObject->transform.localRotation = 90;  // the picture points down; the marker's 0° is +x
   cat->aimObj->SetActive(false);
   auto* body = Child(s, "body", cat->fieldObj);
   body->AddComponent<Attack>();
   cat->spriteRenderers.push_back(AddSprite(body, sprite, {kCatSize, kCatSize}, 5));
-  auto* flash = Child(s, "flash", body, {0, 0.22f, 0});
-  cat->effectObj = AddSprite(flash, Effect::SpriteFor(kEffects[group]), {0.8f, 0.8f}, kEffectOrder - 1);
+  // The flash bursts behind the head, so the face stays readable while it shoots.
+  auto* flash = Child(s, "flash", body, {0, 0.3f, 0});
+  cat->effectObj = AddSprite(flash, Effect::SpriteFor(kEffects[group]), {1.05f, 1.05f}, 0);
   flash->SetActive(false);
   cat->fieldObj->SetActive(false);
 
