@@ -43,6 +43,13 @@ void GameManager::TouchUpdate() {
   if (!cam) return;
   const bool firstRun = myInfo.rebirthCnt == 0;
 
+  if (selectCat1 && !selectCat1->gameObject->activeInHierarchy()) {
+    // The carried cat was taken off the board (a reset, a map change): nothing to drop.
+    selectCat1 = nullptr;
+    selectCat2 = nullptr;
+    TintMakeCats(nullptr);
+    ShowRecycle(!IsMakeSlotEmpty());
+  }
   if (!selectCat1) {
     if (in.touchCount() == 0 || isStop) return;
     const ww::Touch& t = in.GetTouch(0);

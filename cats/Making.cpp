@@ -129,5 +129,5 @@ void GameManager::MakeGradeUp() {
       }
     }
   }
-  s.tweens.DelayedCall(&makeGradeText, 0.5f, [this] { AutoMergeAll(); });
+  s.tweens.DelayedCall(&mergeCats, 0.5f, [this] { AutoMergeAll(); });
 }

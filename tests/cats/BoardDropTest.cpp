@@ -199,6 +199,25 @@ TEST_F(BoardTest, BusyAndLockedCatsStayPut) {
   }
 }
 
+TEST_F(BoardTest, ACatTakenOffTheBoardWhileCarriedIsNotSeatedAgain) {
+  StartWith({{0, 0, 1}});
+  auto& in = scene().input;
+  in.PressFinger(PointOf(0));
+  Frames(1);
+  Cat* cat = gm().selectCat1;
+  ASSERT_NE(cat, nullptr);
+  gm().RemoveSlotData(Slot(0));
+  scene().pools.Despawn(cat->gameObject);
+  in.MoveFinger(PointOf(2));
+  Frames(1);
+  in.ReleaseFinger(PointOf(2));
+  Frames(1);
+  EXPECT_EQ(Board(), std::vector<Seat>{});
+  EXPECT_EQ(Record(2)->isCat, 0);
+  EXPECT_EQ(gm().selectCat1, nullptr);
+  EXPECT_TRUE(gm().makeBtn->activeSelf());
+}
+
 // ------------------------------------------------------------------ the tutorial's limits
 
 struct TutorialCase {
