@@ -23,6 +23,7 @@ constexpr int kFirstBossDesc = 8;
 constexpr ww::Vec2 kFrameSize{860, 1040};
 constexpr float kDescFont = 44;
 constexpr float kDescWidth = 720;  // canvas units the description may fill per line
+constexpr ww::Color kDescColor{0.35f, 0.2f, 0.13f, 1};
 
 std::string Word(int index) { return TextManager::Instance ? TextManager::Instance->GetTutorial(index) : ""; }
 
@@ -153,11 +154,13 @@ TutorialPanel* BuildTutorialPanel(ww::Scene& s) {
   p->bossImage = panelui::Picture(s, "bossImage", o, "", picturePos, {340, 340});
   p->itemImage = panelui::Picture(s, "itemImage", o, "", picturePos, {360, 360});
 
-  p->descText = panelui::Label(s, "descText", o, {0, 170}, {kDescWidth, 260}, kDescFont);
+  // Dark words on the frame's light card, as on the other dialogs' bodies.
+  p->descText = panelui::Label(s, "descText", o, {0, 170}, {kDescWidth, 260}, kDescFont, kDescColor);
+  p->descText->outlineWidth = 0;
   p->okBtn = panelui::WideButton(s, o, cls, "okBtn", {0, 400}, &p->okText);
 
-  // Page 0 tells of elemental enemies, page 1 of levelling cards, page 2 of merging.
-  p->tutorialDatas = {{"sprites/enemy_2.svg"}, {"sprites/card_frame_2.svg"}, {"sprites/cat_0.svg"}};
+  // Page 0 tells of elemental enemies, page 1 of levelling cards up, page 2 of merging.
+  p->tutorialDatas = {{"sprites/enemy_2.svg"}, {"sprites/item_24.svg"}, {"sprites/item_29.svg"}};
   // One boss per element, fire first, each in front of its element's burst.
   static const char* kEffects[] = {"fireEffect", "poisonEffect", "iceEffect", "windEffect", "lightEffect", "darkEffect"};
   for (int i = 0; i < kBossPages; ++i)
