@@ -86,6 +86,7 @@ class GameManager : public ww::Behaviour {
   ww::Routine CheckTimeCor();
   void CheckTime();
   void DayOff();
+  void ScheduleDayOff();  // the daily reset at the next local midnight
   void ReconnectionBonus(int cnt);
 
   // ======================================================== battle/ stage loop, enemies, map, strip
@@ -123,21 +124,35 @@ class GameManager : public ww::Behaviour {
   // ======================================================== battle/ bosses, results, chapters
   ww::GameObject* bossFightBtn = nullptr;
   ww::Image* bosslightImage = nullptr;
-  ww::GameObject* FightBossBubbleImage = nullptr;
+  ww::Image* FightBossBubbleImage = nullptr;
+  std::string FightBossBubbleSprite_Default, FightBossBubbleSprite_Korean;
+  ww::Text* fightBossBubbleText = nullptr;  // the bubble's words, in the player's language
+  ww::Text* bossFightBtnText = nullptr;     // the boss stage the button plays
   ww::Text* rewardText = nullptr;
-  ww::Image* chapterRewardImage = nullptr;
+  ww::Image* chapterRewardImage = nullptr;  // fills up towards the next reward
   ww::Image* rewardBackImage = nullptr;
-  std::vector<std::string> rewardSprites, rewardFillSprites;
+  std::vector<std::string> rewardSprites, rewardFillSprites;  // [0] diamonds, [1] boss box, [2] last-boss box
   ww::Image* stageFailImage = nullptr;
-  ww::GameObject* clearEffectPos = nullptr;
+  ww::Color stageFailColor = ww::Color::White();  // the flash's colour at rest
+  std::vector<ww::Vec3> clearEffectPos;  // world positions of the clear effect
   ChapterPanel* chapterPanel = nullptr;
   ww::GameObject* bg = nullptr;
   std::vector<ww::GameObject*> bgs;
+  std::vector<std::string> bgSprites;
   void StageClear();
   void StageFail();
   void SetBossFail();       // enter the boss-fail state
   void CatsUnLock();        // every cat locked by the ice boss is free again
   void BossFightBtnClick();
+  void BossRetry();         // the boss-retry advert's reward: the boss again at 70 %
+  void BossDie();           // the boss's reward, paid by the clear
+  void PoisonBossSkill(Enemy* boss);  // one enemy called up at the boss
+  void IceSkill(Enemy* boss);         // lock one free field cat
+  void DarkSkill();                   // one field cat loses a grade
+  void UpdateFightBossBubble(bool isKorean);
+  void NextStageSet();      // lays out the next stage group (the boss box's closing action)
+  void NextChapterProc();   // the chapter move, then the next group
+  bool CheckLastStage();    // the strip's boss is the last boss of a chapter
   void SetBG();
   void ChapterBtnClick();
 
@@ -266,6 +281,7 @@ class GameManager : public ww::Behaviour {
   void ShopBtnClick();
   void SettingBtnClick();
   void CheckItemList();
+  std::vector<std::pair<const ww::Text*, ww::RoutineHandle>> countRoutines;  // one count per label
 
   // ======================================================== ui/ panel stack
   std::vector<Panel*> panels;

@@ -26,5 +26,7 @@ struct BoxPools {
   const std::vector<std::string>* itemList = nullptr;
 };
 BoxPrize BoxDraw(int drawType, int openCnt, const BoxPools& pools, ww::Random& random);
+// A rolled draw for the roll r (out of 100 for types 0 and 1, of 1000 for 2 and 3).
+BoxPrize BoxPrizeForRoll(int drawType, float r, const BoxPools& pools, ww::Random& random);
 // The pool of one rarity: cards 4k + rarity for k = 0 to 5.
 std::vector<int> CatPool(int rarity);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/BoxDraws.h"
 #include "platform/Object.h"
 #include "platform/Tween.h"
 #include "platform/UI.h"
@@ -70,11 +71,18 @@ class BoxOpenPanel : public ww::Behaviour {
   void OpenByType(int drawType, float volume);
   void GetItem(const std::string& itemid, int cnt);
 
+  // Finishes an interrupted opening without showing anything: draws `from` to `last`.
+  void FinishSilently(int drawType, int from, int last);
+
   bool IsShown() const { return gameObject && gameObject->activeInHierarchy(); }
 
  private:
-  void Reveal();  // the pop of the drawn picture and the flash
-  void PopItem();
-  bool silent_ = false;  // finishing an interrupted opening: no animations, no sounds
-  bool revealed_ = false;
+  void Reveal();   // the box opens: the pending box is spent and the first draw handed out
+  void PopItem();  // the drawn picture pops in behind a flash
+  void Hand(const BoxPrize& prize, float volume);
+  void ShowSummary();
+  BoxPools Pools() const;
+  bool silent_ = false;    // finishing an interrupted opening: no animations, no sounds
+  bool revealed_ = false;  // the box has opened and draws are being handed out
+  BoxPrize legendPrize_;   // the legend cat behind the covered spin
 };

@@ -1,4 +1,337 @@
+// The economy's objects of the game scene: the flights and plus texts over the counters,
+// the main-menu buttons, the box opening, the new-cat announcement, the advert offers,
+// the absence bonus and the UFO.
 #include "core/GameManager.h"
 #include "core/SceneParts.h"
+#include "core/TextManager.h"
+#include "economy/ADGiftPanel.h"
+#include "economy/ADRewardPanel.h"
+#include "economy/BoxDraws.h"
+#include "economy/BoxOpenPanel.h"
+#include "economy/CardLook.h"
+#include "economy/ItemResultPanel.h"
+#include "economy/NewCatPanel.h"
+#include "economy/ReconnectionPanel.h"
+#include "economy/UFO.h"
+#include "platform/Scene.h"
+#include "ui/PanelLayout.h"
 
-void BuildEconomyObjects(ww::Scene&, GameManager&) {}
+using panelui::Label;
+using panelui::Picture;
+
+namespace {
+
+const ww::Color kInk{0.36f, 0.2f, 0.12f, 1};  // dark lettering on the cream panels
+constexpr int kFlyIcons = 8;
+constexpr int kPlusTexts = 6;
+
+std::string Sprite(const std::string& name) { return "sprites/" + name + ".svg"; }
+
+ww::Text* InkLabel(ww::Scene& s, const std::string& name, ww::GameObject* parent, ww::Vec2 pos, ww::Vec2 size,
+                   float fontSize) {
+  ww::Text* t = Label(s, name, parent, pos, size, fontSize, kInk);
+  t->outlineWidth = 0;
+  return t;
+}
+
+// A small red "New!" tag.
+ww::GameObject* NewTag(ww::Scene& s, ww::GameObject* parent, ww::Vec2 pos, float scale = 1) {
+  auto* o = s.CreateObject("newObj", parent);
+  o->transform.localPosition = {pos.x, pos.y, 0};
+  o->transform.localScale = {scale, scale, 1};
+  auto* back = o->AddComponent<ww::Image>();
+  back->size = {120, 50};
+  back->color = {0.93f, 0.22f, 0.2f, 1};
+  back->cornerRadius = 25;
+  back->raycastTarget = false;
+  ww::Text* t = Label(s, "label", o, {0, -2}, {116, 46}, 30);
+  if (auto* w = TextManager::Instance) w->SetString(t, w->GetShop(24));
+  o->SetActive(false);
+  return o;
+}
+
+// A round red dot on a menu button.
+ww::GameObject* MenuMark(ww::Scene& s, ww::GameObject* button, const char* name, ww::Vec2 pos) {
+  auto* o = s.CreateObject(name, button);
+  o->transform.localPosition = {pos.x, pos.y, 0};
+  auto* dot = o->AddComponent<ww::Image>();
+  dot->size = {36, 36};
+  dot->cornerRadius = 18;
+  dot->color = {0.93f, 0.2f, 0.18f, 1};
+  dot->raycastTarget = false;
+  o->SetActive(false);
+  return o;
+}
+
+// ------------------------------------------------------------------ counters and flights
+
+void BuildFlights(ww::Scene& s, GameManager& gm) {
+  if (gm.cashText && gm.cashText->gameObject->parent())
+    gm.cashPos = gm.cashText->gameObject->parent()->FindChild("icon");
+  if (gm.diaText && gm.diaText->gameObject->parent())
+    gm.opalImage = gm.diaText->gameObject->parent()->FindChild("icon");
+  ww::GameObject* layer = gm.canvas250 ? gm.canvas250 : panelui::PanelCanvas(s);
+
+  gm.moneySprites = {Sprite("icon_star"), Sprite("icon_diamond"), Sprite("icon_diamond"), Sprite("item_24")};
+  gm.plusCashTexts.clear();
+  for (int i = 0; i < kPlusTexts; ++i) {
+    ww::Text* t = Label(s, "plusCashText", layer, {300, 205}, {260, 64}, 46, {1, 0.9f, 0.35f, 1});
+    t->gameObject->SetActive(false);
+    gm.plusCashTexts.push_back(t);
+  }
+  ww::Text* plus = Label(s, "shopValueText", layer, {880, 200}, {260, 64}, 46, {0.6f, 0.92f, 1, 1});
+  plus->align = ww::TextAlign::Left;
+  gm.shopValueIcon = Picture(s, "icon", plus->gameObject, Sprite("icon_diamond"), {-40, 0}, {60, 60});
+  plus->gameObject->SetActive(false);
+  gm.shopValueText = plus;
+
+  gm.flyObjs.clear();
+  gm.flyObjs2.clear();
+  for (auto* group : {&gm.flyObjs, &gm.flyObjs2})
+    for (int i = 0; i < kFlyIcons; ++i) {
+      ww::Image* icon = Picture(s, "flyObj", layer, Sprite("icon_star"), {540, 960}, {90, 90});
+      icon->gameObject->SetActive(false);
+      group->push_back(icon);
+    }
+}
+
+// ------------------------------------------------------------------ main menu
+
+void BuildMenu(ww::Scene& s, GameManager& gm) {
+  ww::GameObject* hud = s.FindAny("HUD");
+  if (!hud) hud = gm.canvas150;
+  if (!hud) return;
+  auto button = [&](const char* name, float x, const std::string& icon, std::function<void()> click) {
+    ww::Image* round = Picture(s, name, hud, Sprite("btn_round"), {x, 1830}, {132, 132});
+    round->raycastTarget = true;
+    Picture(s, "icon", round->gameObject, icon, {0, -4}, {92, 92});
+    auto* b = round->gameObject->AddComponent<ww::Button>();
+    b->onClick = std::move(click);
+    return round->gameObject;
+  };
+  GameManager* g = &gm;
+  ww::GameObject* cat = button("catBtn", 90, Sprite("cat_0"), [g] { g->CatBtnClick(); });
+  ww::GameObject* shop = button("shopBtn", 225, Sprite("box_1"), [g] { g->ShopBtnClick(); });
+  ww::GameObject* item = button("itemBtn", 360, Sprite("item_24"), [g] { g->ItemBtnClick(); });
+  // The chapter screen's own part may have placed its button already.
+  if (!s.FindAny("chapterBtn")) button("chapterBtn", 855, Sprite("chapter_node"), [g] { g->ChapterBtnClick(); });
+  ww::GameObject* setting = button("settingBtn", 990, "", [g] { g->SettingBtnClick(); });
+  // Three bars, the menu sign every phone player knows.
+  if (ww::GameObject* icon = setting->FindChild("icon")) {
+    icon->GetComponent<ww::Image>()->color.a = 0;
+    for (int i = -1; i <= 1; ++i) {
+      ww::Image* bar = Picture(s, "bar", icon, "", {0, float(i) * 22}, {62, 12});
+      bar->color = {0.45f, 0.25f, 0.1f, 1};
+      bar->cornerRadius = 6;
+    }
+  }
+  gm.catNewObj = MenuMark(s, cat, "catNewObj", {46, -46});
+  gm.catUpObj = MenuMark(s, cat, "catUpObj", {-46, -46});
+  gm.shopNewObj = MenuMark(s, shop, "shopNewObj", {46, -46});
+  gm.itemUpObj = MenuMark(s, item, "itemUpObj", {46, -46});
+}
+
+// ------------------------------------------------------------------ box opening
+
+// One prize card: plate, glow behind, rarity frame, picture, name, count, rarity, New! tag.
+ItemResultPanel* MakeCard(ww::Scene& s, const std::string& name, ww::GameObject* parent, ww::Vec2 pos, float k,
+                          bool withPicture) {
+  auto* o = s.CreateObject(name, parent);
+  o->transform.localPosition = {pos.x, pos.y, 0};
+  auto* card = o->AddComponent<ItemResultPanel>();
+  card->lightImage = Picture(s, "light", o, Sprite("box_open_glow"), {0, 0}, {560 * k, 560 * k});
+  auto* plate = Picture(s, "plate", o, "", {0, 0}, {240 * k, 320 * k});
+  plate->color = {0.22f, 0.13f, 0.3f, 0.85f};
+  plate->cornerRadius = 24 * k;
+  card->rarityImage = Picture(s, "rarity", o, Sprite("card_frame_0"), {0, 0}, {240 * k, 320 * k});
+  for (int r = 0; r < 4; ++r) card->raritySprites.push_back(Sprite("card_frame_" + std::to_string(r)));
+  if (withPicture) card->itemImage = Picture(s, "itemImage", o, Sprite("cat_0"), {0, -30 * k}, {170 * k, 170 * k});
+  card->rarityText = Label(s, "rarityText", o, {0, -128 * k}, {220 * k, 40 * k}, 26 * k);
+  card->nameText = Label(s, "nameText", o, {0, 110 * k}, {230 * k, 44 * k}, 28 * k);
+  card->cntText = Label(s, "cntText", o, {0, 200 * k}, {230 * k, 60 * k}, 44 * k);
+  card->newObj = NewTag(s, o, {-70 * k, -150 * k}, k);
+  card->isSound = true;
+  card->lightImage->gameObject->SetActive(false);
+  card->rarityImage->gameObject->SetActive(false);
+  card->rarityText->gameObject->SetActive(false);
+  o->SetActive(false);
+  return card;
+}
+
+BoxOpenPanel* BuildBoxOpenPanel(ww::Scene& s) {
+  const std::string cls = "BoxOpenPanel";
+  ww::GameObject* o = panelui::MakePanelObject(s, cls);
+  auto* back = Picture(s, "back", o, "", {0, 0}, {ww::kCanvasWidth, ww::kCanvasHeight});
+  back->color = {0.1f, 0.06f, 0.16f, 0.93f};
+  back->raycastTarget = true;  // the board below takes no taps while a box is open
+  auto* p = o->AddComponent<BoxOpenPanel>();
+  p->titleText = Label(s, "titleText", o, {0, -700}, {960, 110}, 72, {1, 0.93f, 0.55f, 1});
+
+  p->lightImage = Picture(s, "lightImage", o, Sprite("box_open_glow"), {0, -110}, {860, 860});
+  ww::Image* box = Picture(s, cls + ".boxBtn", o, Sprite("box_0"), {0, -110}, {500, 500});
+  box->raycastTarget = true;
+  p->boxBtn = box->gameObject->AddComponent<ww::Button>();
+
+  p->itemResult = MakeCard(s, "itemResult", o, {0, -110}, 1.9f, false);
+  p->itemImage = Picture(s, "itemImage", o, Sprite("cat_0"), {0, -170}, {340, 340});
+  p->itemImage->gameObject->SetActive(false);
+  p->itemMaskObj = Picture(s, "itemMaskObj", o, Sprite("card_back"), {0, -110}, {456, 608});
+  p->itemMaskObj->gameObject->SetActive(false);
+
+  p->nextBtn = panelui::WideButton(s, o, cls, "nextBtn", {0, 640}, &p->okText, Sprite("btn_wide"), {420, 147});
+  p->nextBtn->gameObject->SetActive(false);
+
+  auto* view = s.CreateObject("resultView", o);
+  p->resultView = view;
+  for (int i = 0; i < 9; ++i) {
+    float x = float(i % 3 - 1) * 300, y = -420 + float(i / 3) * 360;
+    p->resultList.push_back(MakeCard(s, "result" + std::to_string(i), view, {x, y}, 1.1f, true));
+  }
+  p->endBtn = panelui::WideButton(s, view, cls, "endBtn", {0, 700}, &p->okText2, Sprite("btn_wide"), {420, 147});
+  ww::Image* x = Picture(s, cls + ".xBtn", view, Sprite("btn_x"), {440, -700}, {120, 120});
+  x->raycastTarget = true;
+  p->xBtn = x->gameObject->AddComponent<ww::Button>();
+  view->SetActive(false);
+
+  p->flashImage = Picture(s, "flashImage", o, "", {0, 0}, {ww::kCanvasWidth, ww::kCanvasHeight});
+  p->flashImage->gameObject->SetActive(false);
+
+  for (int b = 0; b <= 5; ++b) p->boxSprites.push_back(Sprite("box_" + std::to_string(b)));
+  p->lightSprites.assign(4, Sprite("box_open_glow"));
+  for (int id = 0; id < 30; ++id) p->itemSprites.push_back(CardSprite(id));
+  p->itemSprites.push_back("");
+  p->itemSprites.push_back(kDiamondSprite);
+  p->itemlightSprites.assign(4, Sprite("box_open_glow"));
+  p->normalCats = CatPool(0);
+  p->rareCats = CatPool(1);
+  p->epicCats = CatPool(2);
+  p->legendCats = CatPool(3);
+  return p;
+}
+
+// ------------------------------------------------------------------ dialogs
+
+NewCatPanel* BuildNewCatPanel(ww::Scene& s) {
+  const std::string cls = "NewCatPanel";
+  ww::GameObject* o = panelui::MakePanelObject(s, cls);
+  panelui::Frame(s, o, {860, 1100});
+  auto* p = o->AddComponent<NewCatPanel>();
+  p->titleText = panelui::Title(s, o, -540, 700);
+  p->xBtn = panelui::CloseButton(s, o, cls, {390, -500});
+  Picture(s, "glow", o, Sprite("box_open_glow"), {0, -170}, {640, 640})->color = {1, 1, 1, 0.7f};
+  p->outlineImage = Picture(s, "outlineImage", o, Sprite("card_frame_0"), {0, -170}, {390, 520});
+  p->catImage = Picture(s, "catImage", o, Sprite("cat_4"), {0, -190}, {330, 330});
+  p->elementImage = Picture(s, "elementImage", o, Sprite("bullet_2"), {150, -380}, {90, 90});
+  p->nameText = InkLabel(s, "nameText", o, {0, 150}, {760, 80}, 60);
+  p->rarityText = Label(s, "rarityText", o, {0, 220}, {400, 50}, 38);
+  p->descText = InkLabel(s, "descText", o, {0, 330}, {760, 150}, 34);
+  p->okBtn = panelui::WideButton(s, o, cls, "okBtn", {0, 470}, &p->okText);
+  for (int id = 0; id < 24; ++id) p->catSprites.push_back(CardSprite(id));
+  for (int e = 1; e <= 6; ++e) p->elementSprites.push_back(Sprite("bullet_" + std::to_string(e)));
+  p->outlineSprites.assign(6, Sprite("card_frame_0"));
+  for (int r = 0; r < 4; ++r) p->raritySprites.push_back(Sprite("card_frame_" + std::to_string(r)));
+  return p;
+}
+
+ADRewardPanel* BuildRewardCounter(ww::Scene& s, ww::GameObject* parent) {
+  const std::string cls = "ADRewardPanel";
+  auto* o = s.CreateObject(cls, parent);
+  o->transform.localPosition = {0, 300, 0};
+  auto* plate = Picture(s, "plate", o, "", {0, 0}, {720, 190});
+  plate->color = {0.98f, 0.85f, 0.6f, 1};
+  plate->cornerRadius = 30;
+  auto* p = o->AddComponent<ADRewardPanel>();
+  p->titleText = InkLabel(s, "titleText", o, {-170, -50}, {360, 56}, 38);
+  Picture(s, "gaugeBack", o, Sprite("gauge_back"), {-150, 30}, {380, 56});
+  p->fillImage = Picture(s, "fillImage", o, Sprite("gauge_fill"), {-150, 30}, {372, 46});
+  p->fillImage->fillMethod = ww::FillMethod::Horizontal;
+  p->fillImage->fillAmount = 0;
+  p->cntText = Label(s, "cntText", o, {-150, 28}, {200, 46}, 34);
+  p->getBtn = panelui::WideButton(s, o, cls, "getBtn", {210, 0}, &p->getText, Sprite("btn_wide_blue"), {260, 100});
+  Picture(s, "dia", p->getBtn->gameObject, Sprite("icon_diamond"), {-120, -40}, {64, 64});
+  // While fewer than five adverts are counted the button is covered and takes no taps.
+  p->btnMaskImage = Picture(s, "btnMaskImage", o, "", {210, 0}, {264, 104});
+  p->btnMaskImage->color = {0.35f, 0.3f, 0.3f, 0.7f};
+  p->btnMaskImage->cornerRadius = 36;
+  p->btnMaskImage->raycastTarget = true;
+  return p;
+}
+
+ADGiftPanel* BuildADGiftPanel(ww::Scene& s) {
+  const std::string cls = "ADGiftPanel";
+  ww::GameObject* o = panelui::MakePanelObject(s, cls);
+  panelui::Frame(s, o, {860, 1000});
+  auto* p = o->AddComponent<ADGiftPanel>();
+  p->titleText = panelui::Title(s, o, -490, 700);
+  p->xBtn = panelui::CloseButton(s, o, cls, {390, -450});
+  Picture(s, "glow", o, Sprite("box_open_glow"), {0, -190}, {520, 520})->color = {1, 1, 1, 0.8f};
+  p->itemImage = Picture(s, "itemImage", o, Sprite("icon_star"), {0, -200}, {420, 420});
+  p->cntText = InkLabel(s, "cntText", o, {0, 60}, {500, 90}, 72);
+  ww::Text* watch = nullptr;
+  p->okBtn = panelui::WideButton(s, o, cls, "okBtn", {0, 170}, &watch, Sprite("btn_wide"), {420, 140});
+  if (auto* w = TextManager::Instance) w->SetString(watch, w->GetOther(10));
+  p->itemSprites = {Sprite("icon_star"), Sprite("icon_diamond"), Sprite("icon_diamond"), Sprite("gift"),
+                    Sprite("boss_fight_btn")};
+  p->rewardPanel = BuildRewardCounter(s, o);
+  return p;
+}
+
+ReconnectionPanel* BuildReconnectionPanel(ww::Scene& s) {
+  const std::string cls = "ReconnectionPanel";
+  ww::GameObject* o = panelui::MakePanelObject(s, cls);
+  panelui::Frame(s, o, {820, 900});
+  auto* p = o->AddComponent<ReconnectionPanel>();
+  p->titleText = panelui::Title(s, o, -440, 680);
+  p->xBtn = panelui::CloseButton(s, o, cls, {370, -400});
+  Picture(s, "cat", o, Sprite("cat_0"), {-230, -180}, {200, 200});
+  p->itemImage = Picture(s, "itemImage", o, Sprite("icon_diamond"), {60, -170}, {260, 260});
+  p->itemPos = p->itemImage->gameObject;
+  p->cntText = InkLabel(s, "cntText", o, {0, 40}, {500, 100}, 80);
+  p->getBtn = panelui::WideButton(s, o, cls, "getBtn", {-180, 260}, &p->okText, Sprite("btn_wide"), {330, 130});
+  ww::Text* twice = nullptr;
+  p->adBtn = panelui::WideButton(s, o, cls, "adBtn", {180, 260}, &twice, Sprite("btn_wide_blue"), {330, 130});
+  if (twice) twice->text = "X2";
+  p->itemSprites = {Sprite("icon_star"), Sprite("icon_diamond"), Sprite("icon_diamond")};
+  return p;
+}
+
+// ------------------------------------------------------------------ UFO
+
+UFO* BuildUFO(ww::Scene& s, ADGiftPanel* panel) {
+  auto* canvas = s.CreateObject("ufoCanvas");
+  canvas->AddComponent<ww::Canvas>()->sortingOrder = 300;
+  auto* root = s.CreateObject("UFO", canvas);
+  root->SetActive(false);
+  auto* ufo = root->AddComponent<UFO>();
+  ufo->startPos = {-220, 470, 0};
+  ufo->midPos = {540, 470, 0};
+  ufo->endPos = {1320, 470, 0};
+  ufo->giftDropPos = {540, 540, 0};
+  ufo->dropPos = {540, 900, 0};
+  ufo->rainbowImage = Picture(s, "rainbowImage", root, "", {540, 700}, {150, 440});
+  ufo->rainbowImage->color = {1, 0.95f, 0.6f, 0.45f};
+  ufo->rainbowImage->cornerRadius = 40;
+  ufo->sunShineImage = Picture(s, "sunShineImage", root, Sprite("box_open_glow"), {540, 540}, {300, 300});
+  ww::Image* gift = Picture(s, "UFO.giftBtn", root, Sprite("gift"), {540, 540}, {150, 150});
+  gift->raycastTarget = true;
+  ufo->giftBtn = gift->gameObject->AddComponent<ww::Button>();
+  ufo->giftBtn->onClick = [ufo] { ufo->GiftBtnClick(); };
+  ufo->ship = Picture(s, "ship", root, Sprite("ufo"), {-220, 470}, {280, 175})->gameObject;
+  ufo->adGiftPanel = panel;
+  s.CreateObject("UFOLauncher")->AddComponent<UFOLauncher>()->ufo = ufo;
+  return ufo;
+}
+
+}  // namespace
+
+void BuildEconomyObjects(ww::Scene& s, GameManager& gm) {
+  BuildFlights(s, gm);
+  BuildMenu(s, gm);
+  gm.boxOpenPanel = BuildBoxOpenPanel(s);
+  gm.newCatPanel = BuildNewCatPanel(s);
+  gm.adGiftPanel = BuildADGiftPanel(s);
+  gm.adRewardPanel = gm.adGiftPanel->rewardPanel;
+  gm.reconnectionPanel = BuildReconnectionPanel(s);
+  gm.ufo = BuildUFO(s, gm.adGiftPanel);
+  gm.adGiftPanel->ufo = gm.ufo;
+}

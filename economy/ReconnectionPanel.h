@@ -26,4 +26,9 @@ class ReconnectionPanel : public Panel {
   void Update() override;
   void GetBtnClick();
   void AdBtnClick();
+
+ private:
+  void Refresh();
+  void Pay(int amount);  // once per showing
+  bool paid_ = false;
 };

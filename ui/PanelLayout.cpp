@@ -1,6 +1,8 @@
 #include "ui/PanelLayout.h"
 
 #include "core/TextManager.h"
+#include <vector>
+
 #include "platform/Scene.h"
 
 namespace panelui {
@@ -52,8 +54,8 @@ ww::Image* Frame(ww::Scene& scene, ww::GameObject* panel, ww::Vec2 size) {
 }
 
 ww::Text* Title(ww::Scene& scene, ww::GameObject* panel, float y, float width) {
-  auto* ribbon = Picture(scene, "titleRibbon", panel, "sprites/panel_title.svg", {0, y}, {width, width * 0.25f});
-  return Label(scene, "titleText", ribbon->gameObject, {0, -8}, {width * 0.8f, width * 0.16f}, 56);
+  auto* ribbon = Picture(scene, "titleRibbon", panel, "sprites/panel_title.svg", {0, y}, {width, width * 120.f / 700.f});
+  return Label(scene, "titleText", ribbon->gameObject, {0, -8}, {width * 0.8f, width * 0.14f}, 52);
 }
 
 ww::Button* CloseButton(ww::Scene& scene, ww::GameObject* panel, const std::string& className, ww::Vec2 pos) {
@@ -70,6 +72,50 @@ ww::Button* WideButton(ww::Scene& scene, ww::GameObject* parent, const std::stri
   auto* t = Label(scene, "label", img->gameObject, {0, -6}, {size.x * 0.86f, size.y * 0.6f}, 50);
   if (label) *label = t;
   return img->gameObject->AddComponent<ww::Button>();
+}
+
+std::string WrapLines(const std::string& text, size_t maxChars) {
+  if (maxChars == 0) return text;
+  // Split into characters (UTF-8 sequences).
+  std::vector<std::string> chars;
+  for (size_t i = 0; i < text.size();) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    chars.push_back(text.substr(i, n));
+    i += n;
+  }
+  std::string out, line;
+  size_t lineLen = 0, lastSpace = std::string::npos, lenAtSpace = 0;
+  for (const std::string& ch : chars) {
+    if (ch == "\n") {
+      out += line + "\n";
+      line.clear();
+      lineLen = 0;
+      lastSpace = std::string::npos;
+      continue;
+    }
+    if (ch == " ") {
+      lastSpace = line.size();
+      lenAtSpace = lineLen;
+    }
+    line += ch;
+    ++lineLen;
+    if (lineLen > maxChars) {
+      if (lastSpace != std::string::npos) {
+        out += line.substr(0, lastSpace) + "\n";
+        line = line.substr(lastSpace + 1);
+        lineLen -= lenAtSpace + 1;
+      } else {
+        std::string last = ch;
+        line.erase(line.size() - last.size());
+        out += line + "\n";
+        line = last;
+        lineLen = 1;
+      }
+      lastSpace = std::string::npos;
+    }
+  }
+  return out + line;
 }
 
 }  // namespace panelui

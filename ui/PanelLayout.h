@@ -39,4 +39,8 @@ ww::Image* Picture(ww::Scene& scene, const std::string& name, ww::GameObject* pa
 ww::Text* Label(ww::Scene& scene, const std::string& name, ww::GameObject* parent, ww::Vec2 pos, ww::Vec2 size,
                 float fontSize, ww::Color color = {1, 1, 1, 1});
 
+// Labels draw one line per "\n": breaks `text` into lines of about `maxChars` characters,
+// at spaces where the language has them and between characters where it does not.
+std::string WrapLines(const std::string& text, size_t maxChars);
+
 }  // namespace panelui

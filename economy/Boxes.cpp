@@ -1,0 +1,45 @@
+// Pending boxes and the resume of an interrupted opening.
+#include "core/GameManager.h"
+#include "economy/BoxOpenPanel.h"
+#include "platform/Scene.h"
+
+namespace {
+
+ww::Routine NextFrameThen(std::function<void()> f) {
+  co_await ww::NextFrame{};
+  f();
+}
+
+}  // namespace
+
+void GameManager::CheckBox() {
+  if (!boxOpenPanel) return;
+  if (myInfo.isRebirth == 1) {
+    if (myInfo.legendBoxCnt <= 0) {
+      // Every box of the rebirth is opened; the rebirth itself joins here once it is in the game.
+      myInfo.isRebirth = 0;
+      SaveMyInfo();
+      return;
+    }
+    StartRoutine(NextFrameThen([this] {
+      if (boxOpenPanel && myInfo.legendBoxCnt > 0) boxOpenPanel->SetBoxID(3);
+    }));
+    return;
+  }
+  StartRoutine(NextFrameThen([this] {
+    if (!boxOpenPanel) return;
+    // The first pending kind shows the panel; each later one only changes what it opens
+    // as, so the panel comes back once for every pending box.
+    const int pending[] = {0, myInfo.goldBoxCnt, myInfo.diaBoxCnt, myInfo.legendBoxCnt, myInfo.bossBoxCnt,
+                           myInfo.lastBossBoxCnt};
+    for (int kind = 1; kind <= 5; ++kind)
+      if (pending[kind] > 0) boxOpenPanel->SetBoxID(kind);
+  }));
+}
+
+void GameManager::CheckItem() {
+  if (!boxOpenPanel) return;
+  const OpenItem& resume = myInfo.openItem;
+  if (resume.maxcnt <= 0 || resume.curcnt > resume.maxcnt) return;
+  boxOpenPanel->FinishSilently(resume.id, std::max(resume.curcnt, 0), resume.maxcnt);
+}
