@@ -15,8 +15,8 @@ namespace {
 // The hand picture is 160 x 200 with the fingertip at (80, 6).
 constexpr ww::Vec2 kHandSize{150, 188};
 constexpr float kTipFromTop = 6.f * 188.f / 200.f;
-// How far the hand travels onto a button.
-constexpr float kApproach = 170;
+// How far the hand travels onto a button: from just outside its rim to its middle.
+constexpr float kApproach = 140;
 constexpr float kFadeIn = 0.15f;    // share of a pass spent fading in at the start point
 constexpr float kPressFrom = 0.8f;  // share of a pass after which the hand presses down
 constexpr float kPressDepth = 0.12f;
@@ -54,8 +54,10 @@ ww::Vec3 ApproachPoint(ww::Vec3 button) {
 
 namespace {
 
-// The finger shown, still and at full strength, at `from`.
+// The finger shown, still and at full strength, at `from`. A gesture still playing from
+// an earlier pointer gives way, or two slides would pull the hand between them.
 void ShowFinger(ww::GameObject* finger, float rotation, ww::Vec3 from) {
+  finger->scene().tweens.Kill(finger);
   finger->transform.localRotation = rotation;
   finger->transform.localScale = {1, 1, 1};
   finger->SetPosition(from);
