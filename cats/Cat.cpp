@@ -71,6 +71,13 @@ void Cat::WriteGradeLabel() {
   if (auto* t = gradeText->GetComponent<ww::Text>()) t->text = std::to_string(grade);
 }
 
+void Cat::PlaceGradeLabel() {
+  auto* pools = ObjectPoolManager::Instance;
+  if (!gradeText || !gradeTextPos || !pools) return;
+  ww::Vec2 p = pools->WorldToCanvas(gradeTextPos->position());
+  gradeText->transform.localPosition = {p.x, p.y, 0};
+}
+
 void Cat::SetInfo(const CardData& data) {
   level = data.level;
   damage = ww::BigInteger(data.damage);
@@ -103,13 +110,8 @@ void Cat::OnEnable() {
   if (pools) gradeText = pools->AddGradeText();
   WriteGradeLabel();
   SetColor(ww::Color::White());
-  if (gradeText) {
-    gradeText->transform.localScale = {1, 1, 1};
-    if (pools && gradeTextPos) {
-      ww::Vec2 p = pools->WorldToCanvas(gradeTextPos->position());
-      gradeText->transform.localPosition = {p.x, p.y, 0};
-    }
-  }
+  if (gradeText) gradeText->transform.localScale = {1, 1, 1};
+  PlaceGradeLabel();
   if (auto* gm = GameManager::Instance) {
     auto& list = gm->makeCats;
     if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
@@ -117,8 +119,15 @@ void Cat::OnEnable() {
   StopAnimation();
   // Whoever spawned the cat sets its grade right after taking it; write the label again
   // once that has happened.
+  // A cat restored while the scene is still being built may have found no label to take;
+  // it takes one now.
   StartRoutine([](Cat* self) -> ww::Routine {
     co_await ww::EndOfFrame();
+    if (!self->gradeText && ObjectPoolManager::Instance) {
+      self->gradeText = ObjectPoolManager::Instance->AddGradeText();
+      if (self->gradeText) self->gradeText->transform.localScale = {1, 1, 1};
+      self->PlaceGradeLabel();
+    }
     self->WriteGradeLabel();
   }(this));
 }
@@ -213,12 +222,7 @@ Enemy* Cat::GetCloseEnemy() {
 
 void Cat::Update() {
   if (anim && !anim->enabled && IsInField()) anim->SetEnabled(true);
-  if (gradeText && gradeTextPos) {
-    if (auto* pools = ObjectPoolManager::Instance) {
-      ww::Vec2 p = pools->WorldToCanvas(gradeTextPos->position());
-      gradeText->transform.localPosition = {p.x, p.y, 0};
-    }
-  }
+  PlaceGradeLabel();
 
   // Alive even when idle: field cats bob, waiting cats breathe. Only children move, the
   // board tweens the whole cat.

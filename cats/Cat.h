@@ -101,6 +101,7 @@ class Cat : public ww::Behaviour {
 
  private:
   void WriteGradeLabel();
+  void PlaceGradeLabel();  // over gradeTextPos, in the label canvas
   void PlayAttackClip();  // what the "Attack" trigger plays
   void PlayIdleClip();
   void SetLockLook(bool locked);

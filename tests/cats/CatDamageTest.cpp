@@ -4,12 +4,6 @@
 
 namespace {
 
-ww::BigInteger Big(const char* digits) {
-  ww::BigInteger v;
-  EXPECT_TRUE(ww::BigInteger::Parse(digits, v)) << digits;
-  return v;
-}
-
 struct GradeCase {
   int cardDamage, grade;
   const char* damage;
