@@ -102,6 +102,9 @@ void BuildGameScene(ww::Scene& s) {
   gm->diaText = dia;
   gm->canvas150 = canvas150;
   gm->canvas250 = canvas250;
+  // Start-up already restores cats with their grade labels, so the label resources come first.
+  gm->config = GameConfig::Load();
+  RegisterUiPrefabs(gm->config);
   // Each part of the game adds its objects and gives the controller its references.
   BuildBattleObjects(s, *gm);
   BuildResultObjects(s, *gm);
@@ -115,7 +118,6 @@ void BuildGameScene(ww::Scene& s) {
   };
   gm->isKorean = text->isKorean;
   gmObj->SetActive(true);
-  RegisterUiPrefabs(gm->config);
 
   // Rewarded adverts: the mediation system with both network modules.
   AdsConfig ads;

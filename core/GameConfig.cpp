@@ -38,6 +38,7 @@ void ReadEase(const ww::Json& eases, const char* key, ww::Ease& out) {
 
 GameConfig GameConfig::Load(const std::string& resource) {
   GameConfig c;
+  c.loaded = true;
   const char* defaults[6] = {"#ff7a3d", "#7bc74d", "#6cc7f0", "#9be3c4", "#ffd23f", "#8a5cd1"};
   for (int i = 0; i < 6; ++i) c.typeColors[i] = ww::Color::FromHex(defaults[i]);
   c.fadeTextColors[0] = ww::Color::FromHex("#b0b0b0");

@@ -23,6 +23,7 @@ struct GameConfig {
            fadeTextEase = ww::Ease::OutQuad;
   bool adsLive = false;  // false runs the advert networks in test mode
   ww::Json raw;          // the whole file, for the parts of the scene that read their own entries
+  bool loaded = false;   // Load has run (whether or not the file was there)
 
   // Missing or malformed members keep the values above; each is logged once.
   static GameConfig Load(const std::string& resource = "config/game.json");

@@ -25,7 +25,8 @@ void GameManager::Awake() {
   mask = scene().physics.GetMask("Cat");
   if (!Instance) Instance = this;
 
-  config = GameConfig::Load();
+  // The scene builder normally hands the configuration over; a bare controller reads it.
+  if (!config.loaded) config = GameConfig::Load();
   tear = config.tear;
   diamond = config.diamond;
   hpIncrease = config.hpIncrease;
@@ -33,6 +34,8 @@ void GameManager::Awake() {
   chapterFirstStages = config.chapterFirstStages;
   greyColor = config.greyColor;
   typeColors = config.typeColors;
+  unionEase = config.unionEase;
+  unionScaleEase = config.unionScaleEase;
 
   path = ww::App::Get().dataDir;
   myInfo = MyInfo();
