@@ -18,7 +18,8 @@ namespace {
 constexpr int kNormalEnemies = 20;
 constexpr int kEnemyOrder = 10;
 constexpr int kEffectOrder = 40;
-constexpr int kStripCanvasOrder = 11;  // just above the HUD
+constexpr int kStripCanvasOrder = 11;    // just above the HUD
+constexpr int kBannerCanvasOrder = 300;  // over the grade and damage labels, under the panels
 
 ww::SpriteRenderer* AddSprite(ww::GameObject* o, const std::string& sprite, ww::Vec2 size, int order) {
   auto* r = o->AddComponent<ww::SpriteRenderer>();
@@ -130,7 +131,9 @@ void BuildBattleObjects(ww::Scene& scene, GameManager& gm) {
   gm.bossStageDescSprites = BossStageDescSprites();
 
   // The banner: ribbon and words fade together through the group.
-  auto* banner = Child(scene, "bigText", canvas, {540, 700, 0});
+  auto* bannerCanvas = scene.CreateObject("BannerCanvas");
+  bannerCanvas->AddComponent<ww::Canvas>()->sortingOrder = kBannerCanvasOrder;
+  auto* banner = Child(scene, "bigText", bannerCanvas, {540, 700, 0});
   auto* ribbon = banner->AddComponent<ww::Image>();
   ribbon->sprite = "sprites/banner.svg";
   ribbon->size = {860, 191};

@@ -128,7 +128,7 @@ MapData BuiltInMapData() {
   MapData d;
   d.moveList = {{-3.4f, 5.2f}, {3.2f, 5.2f}, {3.2f, 2.6f}, {-3.2f, 2.6f}, {-3.2f, 0}, {3.4f, 0}};
   for (int i = 0; i < kMakeSlotCount; ++i)
-    d.makeSlots.push_back({i, false, {-2.6f + 1.3f * float(i % 5), -2.8f - 1.2f * float(i / 5), 0}});
+    d.makeSlots.push_back({i, false, {-2.6f + 1.3f * float(i % 5), -2.75f - 1.1f * float(i / 5), 0}});
   for (int i = 0; i < 12; ++i)
     d.fieldSlots.push_back({15 + i, true, {-2.7f + 1.08f * float(i % 6), i < 6 ? 3.9f : 1.3f, 0}});
   return d;
@@ -183,10 +183,11 @@ MapLayout* BuildMapLayout(ww::Scene& scene, int chapter, MapData data) {
   }
   auto* start = scene.CreateObject("path_start", pathRoot);
   start->SetPosition(path.front() + ww::Vec3{0, 0.1f, 0});
-  AddSprite(start, "sprites/path_start.svg", {1.15f, 1.15f}, kPathOrder + 2);
+  AddSprite(start, "sprites/path_start.svg", {1.1f, 1.1f}, kPathOrder + 2);
+  // The house sits on the road's last tile: the mice walk in at its door.
   auto* end = scene.CreateObject("path_end", pathRoot);
-  end->SetPosition(path.back() + ww::Vec3{0, 0.25f, 0});
-  AddSprite(end, "sprites/path_end.svg", {1.3f, 1.3f}, kPathOrder + 3);
+  end->SetPosition(path.back());
+  AddSprite(end, "sprites/path_end.svg", {1.06f, 1.06f}, kPathOrder + 3);
 
   // The trigger the enemies reach at the house door.
   auto* endPos = scene.CreateObject("EndPos", root);
