@@ -4,6 +4,8 @@
 #include "battle/ChapterPanel.h"
 #include "battle/MapLayout.h"
 #include "economy/BoxOpenPanel.h"
+#include "platform/Log.h"
+#include "platform/Storage.h"
 
 namespace {
 
@@ -99,6 +101,11 @@ TEST_F(StageClearTest, LadderAndHitPointsAfterAClear) {
     EXPECT_EQ(saved.enemyHpstr, c.grows ? "1120" : "1000");
     EXPECT_EQ(saved.bossHpstr, c.grows ? "5600" : "5000");
     EXPECT_EQ(Heard("StageClear"), 1);
+    int confetti = 0;
+    if (ww::Pool* pool = scene().pools.GetPool("clearEffect"))
+      for (ww::GameObject* o : pool->items) confetti += o->activeSelf();
+    EXPECT_EQ(confetti, int(gm().clearEffectPos.size()));
+    EXPECT_FALSE(gm().clearEffectPos.empty());
   }
 }
 
@@ -258,6 +265,24 @@ TEST_F(StageClearTest, AFailureFlashesSweepsThePathAndRestartsAFlashStillFading)
   EXPECT_FALSE(flash->gameObject->activeSelf());
   EXPECT_FLOAT_EQ(flash->color.a, full);
   EXPECT_NEAR(gm().camera->gameObject->transform.localPosition.x, 0, 0.001f) << "the shake ends where it began";
+}
+
+TEST_F(StageClearTest, TheStoredBackgroundIsShownAndAnUnknownOneFallsBackToTheFirst) {
+  struct Case {
+    int stored;
+    std::string sprite;
+    bool logged;
+  };
+  Quiet(Player(12));
+  for (const Case& c : {Case{2, "sprites/bg_2.svg", false}, Case{0, "sprites/bg_0.svg", false},
+                        Case{7, "sprites/bg_0.svg", true}, Case{-1, "sprites/bg_0.svg", true}}) {
+    SCOPED_TRACE(c.stored);
+    ww::App::Get().settings->SetInt("BG", c.stored);
+    ww::Log::ClearCaptured();
+    gm().SetBG();
+    EXPECT_EQ(gm().bg->GetComponent<ww::SpriteRenderer>()->sprite, c.sprite);
+    EXPECT_EQ(ww::Log::Captured().size(), c.logged ? 1u : 0u);
+  }
 }
 
 }  // namespace
