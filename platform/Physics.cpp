@@ -95,23 +95,52 @@ static bool Overlap(const Collider* a, const Collider* b) {
 }
 
 void Physics::StepContacts() {
-  // Pairs with at least one reporting collider; each new contact tells both sides once.
+  // Each frame: the colliders that can touch, with their shape resolved once; then every
+  // pair that has a reporting side. Pairs are keyed by creation order, lower first.
+  struct Live {
+    Collider* c;
+    Vec2 centre;
+    float radius;  // circles; < 0 for boxes
+    bool reports;
+  };
+  std::vector<Live> live;
+  live.reserve(colliders_.size());
+  for (Collider* c : colliders_) {
+    if (!c->isTrigger || !Usable(c, AllLayers)) continue;
+    float r = -1;
+    if (auto* cc = dynamic_cast<CircleCollider*>(c)) {
+      Vec3 sc = c->gameObject->lossyScale();
+      r = cc->radius * std::max(std::fabs(sc.x), std::fabs(sc.y));
+    }
+    live.push_back({c, c->center(), r, c->reportsContacts});
+  }
   std::vector<std::pair<uint64_t, uint64_t>> now;
   std::vector<std::pair<Collider*, Collider*>> began;
-  std::vector<Collider*> snapshot = colliders_;
-  for (size_t i = 0; i < snapshot.size(); ++i) {
-    Collider* a = snapshot[i];
-    if (!a->isTrigger || !Usable(a, AllLayers)) continue;
-    for (size_t j = i + 1; j < snapshot.size(); ++j) {
-      Collider* b = snapshot[j];
-      if (!(a->reportsContacts || b->reportsContacts) || !b->isTrigger || !Usable(b, AllLayers)) continue;
-      if (a->gameObject == b->gameObject || !Overlap(a, b)) continue;
-      auto key = std::make_pair(a->order, b->order);
+  std::sort(contacts_.begin(), contacts_.end());
+  for (size_t i = 0; i < live.size(); ++i) {
+    const Live& a = live[i];
+    for (size_t j = i + 1; j < live.size(); ++j) {
+      const Live& b = live[j];
+      if (!(a.reports || b.reports) || a.c->gameObject == b.c->gameObject) continue;
+      bool touch;
+      if (a.radius >= 0 && b.radius >= 0) {
+        float dx = a.centre.x - b.centre.x, dy = a.centre.y - b.centre.y, rr = a.radius + b.radius;
+        touch = dx * dx + dy * dy <= rr * rr;
+      } else if (b.radius >= 0) {
+        touch = a.c->OverlapsCircle(b.centre, b.radius);
+      } else if (a.radius >= 0) {
+        touch = b.c->OverlapsCircle(a.centre, a.radius);
+      } else {
+        touch = Overlap(a.c, b.c);
+      }
+      if (!touch) continue;
+      auto key = std::make_pair(a.c->order, b.c->order);  // colliders_ is in creation order
       now.push_back(key);
-      if (std::find(contacts_.begin(), contacts_.end(), key) == contacts_.end()) began.push_back({a, b});
+      if (!std::binary_search(contacts_.begin(), contacts_.end(), key)) began.push_back({a.c, b.c});
     }
   }
   contacts_ = std::move(now);
+  auto alive = [&](Collider* c) { return std::find(colliders_.begin(), colliders_.end(), c) != colliders_.end(); };
   for (auto [a, b] : began) {
     // A handler may disable or destroy either side; re-check before each call.
     auto tell = [](Collider* self, Collider* other) {
@@ -122,12 +151,8 @@ void Physics::StepContacts() {
       for (auto* bh : bs)
         if (bh->enabled && bh->awoken) bh->OnTriggerEnter2D(other);
     };
-    bool aliveA = std::find(colliders_.begin(), colliders_.end(), a) != colliders_.end();
-    bool aliveB = std::find(colliders_.begin(), colliders_.end(), b) != colliders_.end();
-    if (aliveA && aliveB) tell(a, b);
-    aliveA = std::find(colliders_.begin(), colliders_.end(), a) != colliders_.end();
-    aliveB = std::find(colliders_.begin(), colliders_.end(), b) != colliders_.end();
-    if (aliveA && aliveB) tell(b, a);
+    if (alive(a) && alive(b)) tell(a, b);
+    if (alive(a) && alive(b)) tell(b, a);
   }
 }
 
