@@ -41,12 +41,9 @@ void RestartStage(GameManager& gm) {
 void GameManager::SetBossFail() {
   myInfo.bossFail = 1;
   UpdateFightBossBubble(isKorean);
-  if (bossFightBtnText && stageDescs.size() > 4 && stageDescs[4]) {
-    std::string label = (TextManager::Instance ? TextManager::Instance->GetOther(1) : "") +
-                        std::to_string(stageDescs[4]->stage);
-    if (TextManager::Instance) TextManager::Instance->SetString(bossFightBtnText, label);
-    else bossFightBtnText->text = label;
-  }
+  // Only the number: beside the boss's face it reads in every language, and it fits.
+  if (bossFightBtnText && stageDescs.size() > 4 && stageDescs[4])
+    bossFightBtnText->text = std::to_string(stageDescs[4]->stage);
   if (bossFightBtn) bossFightBtn->SetActive(true);
   if (bosslightImage) {
     scene().tweens.Kill(bosslightImage->gameObject);

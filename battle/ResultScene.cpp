@@ -58,7 +58,7 @@ void BuildBossFight(ww::Scene& s, GameManager& gm, ww::GameObject* hud) {
   gm.bossFightBtn = btn;
   btn->AddComponent<ww::Button>()->onClick = [&gm] { gm.BossFightBtnClick(); };
   // The boss stage the button plays, right of the boss's face.
-  gm.bossFightBtnText = Label(s, "label", btn, {32, -6}, {150, 56}, 29);
+  gm.bossFightBtnText = Label(s, "label", btn, {34, -6}, {140, 64}, 46);
   gm.FightBossBubbleSprite_Default = "sprites/boss_bubble.svg";
   gm.FightBossBubbleSprite_Korean = "sprites/boss_bubble.svg";
   // The bubble's tail points down at the boss's face.

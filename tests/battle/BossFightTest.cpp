@@ -36,7 +36,7 @@ TEST_F(BossFightTest, LosingTheBossGoesBackOneStageIntoTheFailState) {
   EXPECT_TRUE(LightPulses());
   EXPECT_FALSE(StripTextShown(4));
   EXPECT_TRUE(StripTextShown(3));
-  EXPECT_EQ(gm().bossFightBtnText->text, "Stage 25");
+  EXPECT_EQ(gm().bossFightBtnText->text, "25");
   EXPECT_EQ(gm().fightBossBubbleText->text, "Fight the Boss!");
 }
 
