@@ -399,6 +399,7 @@ void BoxOpenPanel::GetItem(const std::string& itemid, int count) {
       if (notOwned) SetShown(card->newObj, true);
       if (card->lightImage) {
         if (!glow.empty()) card->lightImage->sprite = glow;
+        card->lightImage->color = RarityColor(rarity);
         card->lightImage->gameObject->SetActive(true);
       }
       if (card->rarityText) {

@@ -135,21 +135,21 @@ void BuildMenu(ww::Scene& s, GameManager& gm) {
 
 // One prize card: plate, glow behind, rarity frame, picture, name, count, rarity, New! tag.
 ItemResultPanel* MakeCard(ww::Scene& s, const std::string& name, ww::GameObject* parent, ww::Vec2 pos, float k,
-                          bool withPicture) {
+                          bool withPicture, float glow) {
   auto* o = s.CreateObject(name, parent);
   o->transform.localPosition = {pos.x, pos.y, 0};
   auto* card = o->AddComponent<ItemResultPanel>();
-  card->lightImage = Picture(s, "light", o, Sprite("box_open_glow"), {0, 0}, {560 * k, 560 * k});
+  card->lightImage = Picture(s, "light", o, Sprite("box_open_glow"), {0, 0}, {glow, glow});
   auto* plate = Picture(s, "plate", o, "", {0, 0}, {240 * k, 320 * k});
   plate->color = {0.22f, 0.13f, 0.3f, 0.85f};
   plate->cornerRadius = 24 * k;
   card->rarityImage = Picture(s, "rarity", o, Sprite("card_frame_0"), {0, 0}, {240 * k, 320 * k});
   for (int r = 0; r < 4; ++r) card->raritySprites.push_back(Sprite("card_frame_" + std::to_string(r)));
   if (withPicture) card->itemImage = Picture(s, "itemImage", o, Sprite("cat_0"), {0, -30 * k}, {170 * k, 170 * k});
-  card->rarityText = Label(s, "rarityText", o, {0, -128 * k}, {220 * k, 40 * k}, 26 * k);
+  card->rarityText = Label(s, "rarityText", o, {0, -136 * k}, {200 * k, 36 * k}, 22 * k);
   card->nameText = Label(s, "nameText", o, {0, 110 * k}, {230 * k, 44 * k}, 28 * k);
-  card->cntText = Label(s, "cntText", o, {0, 200 * k}, {230 * k, 60 * k}, 44 * k);
-  card->newObj = NewTag(s, o, {-70 * k, -150 * k}, k);
+  card->cntText = Label(s, "cntText", o, {0, 192 * k}, {230 * k, 56 * k}, 42 * k);
+  card->newObj = NewTag(s, o, {-100 * k, -168 * k}, 0.75f * k);
   card->isSound = true;
   card->lightImage->gameObject->SetActive(false);
   card->rarityImage->gameObject->SetActive(false);
@@ -172,7 +172,7 @@ BoxOpenPanel* BuildBoxOpenPanel(ww::Scene& s) {
   box->raycastTarget = true;
   p->boxBtn = box->gameObject->AddComponent<ww::Button>();
 
-  p->itemResult = MakeCard(s, "itemResult", o, {0, -110}, 1.9f, false);
+  p->itemResult = MakeCard(s, "itemResult", o, {0, -110}, 1.9f, false, 1060);
   p->itemImage = Picture(s, "itemImage", o, Sprite("cat_0"), {0, -170}, {340, 340});
   p->itemImage->gameObject->SetActive(false);
   p->itemMaskObj = Picture(s, "itemMaskObj", o, Sprite("card_back"), {0, -110}, {456, 608});
@@ -184,8 +184,8 @@ BoxOpenPanel* BuildBoxOpenPanel(ww::Scene& s) {
   auto* view = s.CreateObject("resultView", o);
   p->resultView = view;
   for (int i = 0; i < 9; ++i) {
-    float x = float(i % 3 - 1) * 300, y = -420 + float(i / 3) * 360;
-    p->resultList.push_back(MakeCard(s, "result" + std::to_string(i), view, {x, y}, 1.1f, true));
+    float x = float(i % 3 - 1) * 310, y = -440 + float(i / 3) * 420;
+    p->resultList.push_back(MakeCard(s, "result" + std::to_string(i), view, {x, y}, 0.95f, true, 360));
   }
   p->endBtn = panelui::WideButton(s, view, cls, "endBtn", {0, 700}, &p->okText2, Sprite("btn_wide"), {420, 147});
   ww::Image* x = Picture(s, cls + ".xBtn", view, Sprite("btn_x"), {440, -700}, {120, 120});
