@@ -114,7 +114,9 @@ void BuildGameScene(ww::Scene& s) {
   BuildEconomyObjects(s, *gm);
   BuildPanelObjects(s, *gm);
   text->onLanguageLoaded = [](bool korean) {
-    if (GameManager::Instance) GameManager::Instance->isKorean = korean;
+    if (!GameManager::Instance) return;
+    GameManager::Instance->isKorean = korean;
+    GameManager::Instance->UpdateFightBossBubble(korean);
   };
   gm->isKorean = text->isKorean;
   gmObj->SetActive(true);

@@ -134,6 +134,13 @@ void Cat::OnEnable() {
 
 void Cat::OnDisable() {
   catSlot = nullptr;
+  // A cat that leaves the board while the ice boss holds it comes back from the pool free.
+  isLock = false;
+  if (silenceObj) {
+    if (auto* pools = ObjectPoolManager::Instance) pools->Despawn(silenceObj);
+    else silenceObj->SetActive(false);
+    silenceObj = nullptr;
+  }
   if (gradeText && gradeText->activeSelf()) {
     if (auto* pools = ObjectPoolManager::Instance) pools->Despawn(gradeText);
     else gradeText->SetActive(false);
