@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/TextManager.h"
 #include "economy/CardLook.h"
+#include "ui/PanelLayout.h"
 
 void NewCatPanel::Awake() {
   Panel::Awake();
@@ -27,7 +28,7 @@ void NewCatPanel::SetInfo(int cardId) {
     w->SetString(okText, w->GetShop(0));
     w->SetString(nameText, w->GetCat(id));
     // The first cat of each new element is described by its skill.
-    if (id % 4 == 0 && id >= 4) w->SetString(descText, w->GetCatDesc2(id / 2));
+    if (id % 4 == 0 && id >= 4) w->SetString(descText, panelui::WrapLines(w->GetCatDesc2(id / 2), w->m_language == Language::English ? 38 : 20));
     w->SetString(rarityText, w->GetRarity(rarity));
   }
   if (rarityText) rarityText->color = RarityColor(rarity);
