@@ -28,7 +28,13 @@ void NewCatPanel::SetInfo(int cardId) {
     w->SetString(okText, w->GetShop(0));
     w->SetString(nameText, w->GetCat(id));
     // The first cat of each new element is described by its skill.
-    if (id % 4 == 0 && id >= 4) w->SetString(descText, panelui::WrapLines(w->GetCatDesc2(id / 2), w->m_language == Language::English ? 38 : 20));
+    if (id % 4 == 0 && id >= 4) {
+      // Lines by the width of the language's letters: ideographs are twice as wide.
+      Language l = w->m_language;
+      bool ideographs = l == Language::Japanese || l == Language::ChineseSimplified || l == Language::ChineseTraditional;
+      size_t perLine = ideographs ? 20 : l == Language::Korean ? 24 : 38;
+      w->SetString(descText, panelui::WrapLines(w->GetCatDesc2(id / 2), perLine));
+    }
     w->SetString(rarityText, w->GetRarity(rarity));
   }
   if (rarityText) rarityText->color = RarityColor(rarity);
