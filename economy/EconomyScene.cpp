@@ -290,7 +290,7 @@ ReconnectionPanel* BuildReconnectionPanel(ww::Scene& s) {
   p->getBtn = panelui::WideButton(s, o, cls, "getBtn", {-180, 260}, &p->okText, Sprite("btn_wide"), {330, 130});
   ww::Text* twice = nullptr;
   p->adBtn = panelui::WideButton(s, o, cls, "adBtn", {180, 260}, &twice, Sprite("btn_wide_blue"), {330, 130});
-  if (twice) twice->text = "X2";
+  if (twice && TextManager::Instance) TextManager::Instance->SetString(twice, "X2");
   p->itemSprites = {Sprite("icon_star"), Sprite("icon_diamond"), Sprite("icon_diamond")};
   return p;
 }
