@@ -1,0 +1,74 @@
+#pragma once
+// The whole game scene for the enemies, the stage loop and the maps: the result rules'
+// player-at-a-stage rig, plus enemies put on the path by hand and the floating texts they
+// leave.
+#include <string>
+#include <vector>
+
+#include "StageClearRig.h"
+#include "battle/MapLayout.h"
+#include "ui/FadeText.h"
+
+class BattleTest : public ResultTest {
+ protected:
+  // A player at `stage` whose stage loop is parked (it waits for a lesson that never
+  // comes), so the enemies are the test's to move.
+  void QuietAt(int stage, const std::vector<Seat>& seats = {}) {
+    StartWith(Player(stage, seats));
+    HoldStageLoop();
+    Frames(1);
+  }
+
+  // Enemy `index` of the fixed list, walking from the path's start as a stage would put it.
+  Enemy* Spawn(int index, int type, long hp) {
+    Enemy* e = gm().enemies.at(size_t(index));
+    gm().enemyType = type;
+    e->maxHp = ww::BigInteger(hp);
+    gm().aliveEnemies.push_back(e);
+    e->gameObject->SetActive(true);
+    return e;
+  }
+  // The same, standing still at a point.
+  Enemy* SpawnAt(int index, int type, long hp, ww::Vec3 at) {
+    Enemy* e = Spawn(index, type, hp);
+    e->gameObject->SetPosition(at);
+    e->moveflag = false;
+    return e;
+  }
+
+  struct Floating {
+    std::string text;
+    ww::Color color;
+    float scale;
+  };
+  // The damage numbers on screen, oldest first.
+  std::vector<Floating> FadeTexts() {
+    std::vector<Floating> out;
+    if (ww::Pool* pool = scene().pools.GetPool("FadeText"))
+      for (ww::GameObject* o : pool->items)
+        if (o->activeSelf())
+          if (auto* f = o->GetComponent<FadeText>())
+            out.push_back({f->text->text, f->text->color, o->transform.localScale.x});
+    return out;
+  }
+  ww::Color KindColor(int kind) { return gm().config.fadeTextColors.at(size_t(kind)); }
+
+  // The finger from one slot to another, as a player drags a cat.
+  void Drag(int from, int to) {
+    CatSlot* a = gm().map->FindSlot(from);
+    CatSlot* b = gm().map->FindSlot(to);
+    ASSERT_TRUE(a && b);
+    ww::Vec2 p = a->CanvasPosition(), q = b->CanvasPosition();
+    auto& in = scene().input;
+    in.PressFinger(p);
+    Frames(1);
+    in.MoveFinger(p + (q - p) * 0.5f);
+    Frames(1);
+    in.MoveFinger(q);
+    Frames(1);
+    in.ReleaseFinger(q);
+    Frames(1);
+  }
+
+  float Now() { return float(scene().time.time); }
+};

@@ -1,0 +1,157 @@
+// One walker on the path: how it walks, how a hit lands (halved on its own element), the
+// number it shows, its death and reward, and the house at the path's end.
+#include "BattleRig.h"
+#include "core/Numbers.h"
+
+namespace {
+
+class EnemyTest : public BattleTest {
+ protected:
+  Cat* TakeCat(int card) {
+    ww::GameObject* o = ObjectPoolManager::Instance->AddObj(std::to_string(card));
+    Cat* cat = o->GetComponent<Cat>();
+    gm().SetStandardDamage(cat);
+    return cat;
+  }
+  int Active(const std::string& pool) {
+    int n = 0;
+    if (ww::Pool* p = scene().pools.GetPool(pool))
+      for (ww::GameObject* o : p->items) n += o->activeSelf();
+    return n;
+  }
+};
+
+TEST_F(EnemyTest, WalksWaypointToWaypointAtItsSpeed) {
+  QuietAt(12);
+  const auto& path = gm().moveList;  // chapter 0: right along the top, then down
+  struct Case {
+    int index;
+    int type;
+    float speed;
+  };
+  for (Case c : {Case{0, 0, 3}, Case{1, 4, 3}, Case{20, 4, 4}, Case{20, 5, 3}}) {
+    SCOPED_TRACE(testing::Message() << "enemy " << c.index << " type " << c.type);
+    Enemy* e = Spawn(c.index, c.type, 1000000);
+    const float frame = c.speed / 60 + 0.01f;  // it may take its first step a frame late
+    EXPECT_EQ(e->gameObject->position(), path[0]);
+    EXPECT_FLOAT_EQ(e->moveSpeed, c.speed);
+    Seconds(1);
+    EXPECT_NEAR(e->gameObject->position().x, path[0].x + c.speed, frame);
+    EXPECT_NEAR(e->gameObject->position().y, path[0].y, 1e-4f);
+    EXPECT_NEAR(e->moveDistance, c.speed, frame);
+    EXPECT_EQ(e->curPos, 1);
+    Seconds(6 / c.speed - 1);  // six units: round the first corner and on down
+    EXPECT_EQ(e->curPos, 2);
+    EXPECT_NEAR(e->gameObject->position().y, path[1].y - 1, frame);
+    EXPECT_NEAR(e->gameObject->position().x, path[1].x, 1e-4f);
+    e->gameObject->SetActive(false);
+    EXPECT_EQ(e->curPos, 0);
+  }
+}
+
+// The first enemy to reach the house ends the stage as failed.
+TEST_F(EnemyTest, ReachingTheHouseFailsTheStage) {
+  QuietAt(12);
+  Enemy* e = Spawn(0, 0, 1000000);
+  Spawn(1, 0, 1000000);
+  Seconds(5);
+  EXPECT_TRUE(e->gameObject->activeSelf());
+  EXPECT_FALSE(gm().isFail);
+  Seconds(2);  // the road is a little over 18 units: six seconds at 3
+  EXPECT_FALSE(e->gameObject->activeSelf());
+  EXPECT_TRUE(gm().isFail);
+  EXPECT_TRUE(gm().aliveEnemies.empty());
+}
+
+// A hit of the enemy's own element is halved and shown in the halved colour; any other is
+// whole and shown in the attacker's colour. Element damage sizes its number.
+TEST_F(EnemyTest, HitsAreHalvedOnTheEnemysOwnElement) {
+  struct Case {
+    int enemyType;
+    int card;        // a cat's shot from this card, or -1 for element damage
+    int damageType;  // element damage only
+    float scale;
+    long damage;
+    long hpLeft;
+    int kind;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, 0, 0, 1, 40, 980, 0, "20"},      // fire cat on a fire enemy
+      {0, 0, 0, 1, 40, 960, 1, "40"},      // fire cat on a plain enemy
+      {3, 8, 0, 1, 41, 980, 0, "20"},      // ice on ice, truncated
+      {2, 8, 0, 1, 40, 960, 3, "40"},      // ice cat on a poison enemy
+      {2, -1, 2, 0.8f, 10, 995, 0, "5"},   // a poison tick on a poison enemy
+      {0, -1, 5, 1, 33, 967, 5, "33"},     // the electric chain
+      {0, -1, 1, 1, 123456, 1000000 - 123456, 1, "123A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "enemy type " << c.enemyType << " card " << c.card << " type " << c.damageType);
+    QuietAt(12);
+    long hp = c.damage > 1000 ? 1000000 : 1000;
+    Enemy* e = SpawnAt(0, c.enemyType, hp, {0, 0, 0});
+    if (c.card >= 0) e->TakeDamage(TakeCat(c.card), ww::BigInteger(c.damage));
+    else e->TakeDamage(c.damageType, ww::BigInteger(c.damage), c.scale);
+    EXPECT_EQ(e->curHp, ww::BigInteger(c.hpLeft));
+    auto texts = FadeTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, c.text);
+    EXPECT_EQ(texts[0].color, KindColor(c.kind));
+    EXPECT_FLOAT_EQ(texts[0].scale, c.scale);
+  }
+}
+
+TEST_F(EnemyTest, BarShowsWholePercentsAndTheLastHitKills) {
+  QuietAt(12);
+  Enemy* e = SpawnAt(0, 0, 300, {0, 0, 0});
+  e->TakeDamage(1, ww::BigInteger(101), 1);
+  EXPECT_FLOAT_EQ(e->enemyImage->fillAmount, 0.66f);  // 199 of 300
+  e->TakeDamage(1, ww::BigInteger(199), 1);
+  EXPECT_FALSE(e->gameObject->activeSelf()) << "exactly no hit points left";
+  EXPECT_FALSE(e->enemyImage->gameObject->activeSelf());
+  EXPECT_EQ(Active("dieEffect"), 1);
+  EXPECT_TRUE(gm().aliveEnemies.empty());
+}
+
+// A death pays the drop; the cash boost doubles what is paid, not what the label says.
+TEST_F(EnemyTest, DeathPaysTheDropWithItsLabel) {
+  for (bool boost : {false, true}) {
+    SCOPED_TRACE(boost ? "cash boost" : "no boost");
+    QuietAt(12);
+    gm().myInfo.dropTear = 3;
+    gm().cashBoost = boost;
+    const int stars = gm().myInfo.tear;
+    Enemy* e = SpawnAt(0, 0, 10, {0, 0, 0});
+    e->TakeDamage(1, ww::BigInteger(10), 1);
+    ASSERT_FALSE(e->gameObject->activeSelf());
+    ww::Pool* labels = scene().pools.GetPool("plusCashText");
+    ASSERT_NE(labels, nullptr);
+    int shown = 0;
+    for (ww::GameObject* o : labels->items)
+      if (o->activeSelf()) {
+        ++shown;
+        EXPECT_EQ(o->GetComponent<ww::Text>()->text, "3");
+      }
+    EXPECT_EQ(shown, 1);
+    Seconds(3);
+    EXPECT_EQ(gm().myInfo.tear, stars + (boost ? 6 : 3));
+  }
+}
+
+// A dark cat's kill runs inside its hit: the enemy dies once and pays once.
+TEST_F(EnemyTest, AnEnemyKilledByTheSkillOfItsHitIsPaidOnce) {
+  QuietAt(12);
+  gm().myInfo.dropTear = 5;
+  const int stars = gm().myInfo.tear;
+  Cat* dark = TakeCat(20);
+  dark->skillValue = 999;  // always kills
+  Enemy* e = SpawnAt(0, 0, 10, {0, 0, 0});
+  e->TakeDamage(dark, ww::BigInteger(50));
+  EXPECT_FALSE(e->gameObject->activeSelf());
+  EXPECT_EQ(Active("dieEffect"), 1);
+  EXPECT_TRUE(FadeTexts().empty()) << "no number over an enemy already gone";
+  Seconds(3);
+  EXPECT_EQ(gm().myInfo.tear, stars + 5);
+}
+
+}  // namespace
