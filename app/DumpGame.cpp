@@ -30,15 +30,14 @@ std::string ClassName(const void* obj, const std::type_info& t) {
 
 std::string LabelText(const ww::Text* t) { return t ? t->text : std::string(); }
 
+ww::Json BoxPanelState(const BoxOpenPanel* b) {
+  return {{"name", "BoxOpenPanel"}, {"boxid", b->boxid}, {"type", b->type}, {"openCnt", b->openCnt}, {"cnt", b->cnt}};
+}
+
 ww::Json PanelState(Panel* p) {
   ww::Json j = ww::Json::object();
   j["name"] = ClassName(p, typeid(*p));
-  if (auto* b = dynamic_cast<BoxOpenPanel*>(p)) {
-    j["boxid"] = b->boxid;
-    j["type"] = b->type;
-    j["openCnt"] = b->openCnt;
-    j["cnt"] = b->cnt;
-  } else if (auto* g = dynamic_cast<ADGiftPanel*>(p)) {
+  if (auto* g = dynamic_cast<ADGiftPanel*>(p)) {
     j["id"] = g->id;
     j["cnt"] = g->cnt;
   } else if (auto* r = dynamic_cast<ReconnectionPanel*>(p)) {
@@ -105,6 +104,8 @@ ww::Json GameState(ww::Scene&) {
   ww::Json panels = ww::Json::array();
   for (Panel* p : gm->panels)
     if (p) panels.push_back(PanelState(p));
+  // The box panel is a screen of its own over everything, not one of the stacked dialogs.
+  if (gm->boxOpenPanel && gm->boxOpenPanel->IsShown()) panels.push_back(BoxPanelState(gm->boxOpenPanel));
 #ifdef WW_HAS_CHAPTER_PANEL
   if (gm->chapterPanel && gm->chapterPanel->gameObject->activeInHierarchy())
     panels.push_back({{"name", "ChapterPanel"}});
