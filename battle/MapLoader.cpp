@@ -11,7 +11,17 @@
 #include "ui/ObjectPoolManager.h"
 
 void GameManager::LoadMap() {
-  if (map) scene().Destroy(map->gameObject);
+  if (map) {
+    // The old cells may go at once: no cat may keep pointing at one. Cats keep their slot
+    // ids, by which ChangeMap seats them again.
+    for (const auto* list : {&map->makeSlots, &map->fieldSlots})
+      for (CatSlot* s : *list)
+        if (s && s->cat) {
+          if (s->cat->catSlot == s) s->cat->catSlot = nullptr;
+          s->cat = nullptr;
+        }
+    scene().Destroy(map->gameObject);
+  }
   map = BuildMapLayout(scene(), myInfo.chapter, LoadMapData(myInfo.chapter));
   moveList = map->moveList();
   makeSlots = map->makeSlots;
