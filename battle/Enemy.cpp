@@ -6,10 +6,8 @@
 #include "cats/Cat.h"
 #include "core/GameManager.h"
 #include "core/Numbers.h"
-#include "platform/Log.h"
 #include "platform/Physics.h"
 #include "platform/Scene.h"
-#include "platform/Storage.h"
 #include "ui/ObjectPoolManager.h"
 
 namespace {
@@ -24,19 +22,13 @@ constexpr float kBossBarOffsetY = 0.85f;
 constexpr ww::Color kHitTint{1, 0.55f, 0.5f, 1};
 constexpr float kHitFlashTime = 0.1f;
 
-// Enemies with no element have no picture of their own in every art set; they wear the
-// ice mouse's pale body, dusted brown, so a plain wave looks plain.
+// Enemies with no element have no picture of their own; they wear the ice mouse's pale
+// body, dusted brown, so a plain wave looks plain.
+constexpr int kPlainBody = 3;
 constexpr ww::Color kPlainTint{0.86f, 0.76f, 0.66f, 1};
 
-bool HasSprite(const std::string& path) {
-  static std::string assets = ww::AssetsDir();
-  return ww::FileExists(assets + "/" + path);
-}
-
-// The body's colour at rest: plain enemies borrowing another body are tinted.
-ww::Color RestTint(const Enemy& e) {
-  return e.type == 0 && e.BodySprite().find("_0.svg") == std::string::npos ? kPlainTint : ww::Color::White();
-}
+// The body's colour at rest: plain enemies wear a borrowed body, dusted brown.
+ww::Color RestTint(const Enemy& e) { return e.type == 0 ? kPlainTint : ww::Color::White(); }
 
 }  // namespace
 
@@ -56,16 +48,7 @@ void EnemyImage::SetFill(float amount) {
 std::string Enemy::BodySprite() const {
   int t = std::clamp(type, 0, 6);
   std::string kind = id == 1 ? "boss_" : "enemy_";
-  if (t == 0) {
-    std::string own = "sprites/" + kind + "0.svg";
-    return HasSprite(own) ? own : "sprites/" + kind + "3.svg";
-  }
-  return "sprites/" + kind + std::to_string(t) + ".svg";
-}
-
-void Enemy::Awake() {
-  if (!bodyObj) bodyObj = gameObject->FindChild("body");
-  if (!body && bodyObj) body = bodyObj->GetComponent<ww::SpriteRenderer>();
+  return "sprites/" + kind + std::to_string(t == 0 ? kPlainBody : t) + ".svg";
 }
 
 void Enemy::Flash() {
@@ -85,10 +68,14 @@ void Enemy::RefreshMarks() {
   if (stunMark) stunMark->SetActive(!moveflag);
 }
 
+ww::Vec3 Enemy::BarPosition() const {
+  return gameObject->position() + ww::Vec3{0, id == 1 ? kBossBarOffsetY : kBarOffsetY, 0};
+}
+
 void Enemy::ShowBar(float fill) {
   if (!enemyImage) return;
   auto* bar = enemyImage->gameObject;
-  bar->SetPosition(gameObject->position() + ww::Vec3{0, id == 1 ? kBossBarOffsetY : kBarOffsetY, 0});
+  bar->SetPosition(BarPosition());
   bar->SetActive(true);
   int t = std::clamp(type, 0, 6);
   if (enemyImage->image && t < int(sprites.size())) enemyImage->image->sprite = sprites[t];
@@ -124,7 +111,7 @@ void Enemy::OnDisable() {
   // Only the component was switched off: the walker goes back to the start of the path.
   if (gameObject->activeInHierarchy() && !moveList.empty()) {
     gameObject->SetPosition(moveList[0]);
-    if (enemyImage) enemyImage->gameObject->SetPosition(moveList[0]);
+    if (enemyImage) enemyImage->gameObject->SetPosition(BarPosition());
   }
   ClearRoutines();
   GameManager* gm = Gm();
@@ -148,9 +135,7 @@ void Enemy::ClearRoutines() {
 
 void Enemy::Update() {
   float dt = scene().time.deltaTime;
-  if (enemyImage)
-    enemyImage->gameObject->SetPosition(gameObject->position() +
-                                        ww::Vec3{0, id == 1 ? kBossBarOffsetY : kBarOffsetY, 0});
+  if (enemyImage) enemyImage->gameObject->SetPosition(BarPosition());
   if (moveflag) moveDistance += moveSpeed * dt;
 
   GameManager* gm = Gm();

@@ -55,11 +55,10 @@ class Enemy : public ww::Behaviour {
   static constexpr float kWindBossSpeed = 4;
   // Speed an enemy walks at when nothing holds it back: 4 for a wind boss, else 3.
   float BaseSpeed() const { return id == 1 && type == 4 ? kWindBossSpeed : kBaseSpeed; }
-  // "sprites/enemy_<type>.svg" or "sprites/boss_<type>.svg"; element 0 wears element 1's body
-  // in its own colours.
+  // "sprites/enemy_<type>.svg" or "sprites/boss_<type>.svg"; element 0 borrows the ice
+  // mouse's body and tints it.
   std::string BodySprite() const;
 
-  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
@@ -94,6 +93,7 @@ class Enemy : public ww::Behaviour {
 
   // Puts the bar on the enemy and shows the fill.
   void ShowBar(float fill);
+  ww::Vec3 BarPosition() const;  // just above the head
   void Die();
 
  private:
