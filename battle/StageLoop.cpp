@@ -61,14 +61,14 @@ void GameManager::StageTutorialStep() {
 
 void GameManager::StageEvent(int stage) {
   // The panel grants the card's first copy as it opens.
-  auto ShowNewCat = [this](int card) {
+  auto announce = [this](int card) {
     if (newCatPanel) newCatPanel->SetInfo(card);
   };
-  // A new element's cat joins the squad once and is announced.
-  auto newCat = [this, ShowNewCat](int card) {
+  // A new element's cat joins the squad once.
+  auto newCat = [this, announce](int card) {
     if (Has(myInfo.selectCats, card)) return;
     myInfo.selectCats.push_back(card);
-    ShowNewCat(card);
+    announce(card);
   };
   // A hint or a boss's information, shown once ever.
   auto once = [this](int flag, auto show) {
@@ -88,7 +88,7 @@ void GameManager::StageEvent(int stage) {
     myInfo.tutorial = tutorialMark;
     myInfo.unlockedTypeCnt = typeCnt;
     if (CardData* c = GetCardData(card)) c->curCnt += 1;
-    ShowNewCat(card);
+    announce(card);
     SaveMyInfo();
   };
 
