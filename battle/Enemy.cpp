@@ -208,19 +208,8 @@ void Enemy::ShowDamageText(const ww::BigInteger& damage, int kind, float scale, 
   showStr = DamageText(damage, symbols);
   dmgStr = damage.ToString();
 
-  // AddFadeText does not hand the label back; to size it, see which one it took.
-  std::vector<ww::GameObject*> busy;
-  if (ww::Pool* pool = setScale ? scene().pools.GetPool("FadeText") : nullptr)
-    for (auto* o : pool->items)
-      if (o->activeSelf()) busy.push_back(o);
-  pools->AddFadeText(showStr, gameObject, kind);
-  if (!setScale) return;
-  if (ww::Pool* pool = scene().pools.GetPool("FadeText"))
-    for (auto* o : pool->items)
-      if (o->activeSelf() && std::find(busy.begin(), busy.end(), o) == busy.end()) {
-        o->transform.localScale = {scale, scale, 1};
-        break;
-      }
+  ww::GameObject* label = pools->AddFadeText(showStr, gameObject, kind);
+  if (setScale && label) label->transform.localScale = {scale, scale, 1};
 }
 
 void Enemy::Die() {

@@ -44,11 +44,11 @@ ww::Vec2 ObjectPoolManager::WorldToCanvas(ww::Vec3 world) const {
   return cam ? cam->WorldToCanvas(world) : world.xy();
 }
 
-void ObjectPoolManager::AddFadeText(const std::string& text, ww::GameObject* target, int kind) {
+ww::GameObject* ObjectPoolManager::AddFadeText(const std::string& text, ww::GameObject* target, int kind) {
   ww::GameObject* obj = AddObj("FadeText");
   if (!obj || !target) {
     if (obj) Despawn(obj);
-    return;
+    return nullptr;
   }
   auto* fade = obj->GetComponent<FadeText>();
   if (fade && fade->text) {
@@ -59,6 +59,7 @@ void ObjectPoolManager::AddFadeText(const std::string& text, ww::GameObject* tar
   ww::Vec2 p = WorldToCanvas(target->position() + offSet);
   obj->transform.localPosition = {p.x, p.y, 0};
   if (fade) fade->Rise();
+  return obj;
 }
 
 ww::GameObject* ObjectPoolManager::AddGradeText() {

@@ -25,7 +25,8 @@ class ObjectPoolManager : public ww::Behaviour {
   // An active object of the pool named after the path's file name (no extension);
   // nullptr when there is no such resource.
   ww::GameObject* AddObj(const std::string& path);
-  void AddFadeText(const std::string& text, ww::GameObject* target, int kind);
+  // The label it placed (nullptr when none could be had), for callers that size it.
+  ww::GameObject* AddFadeText(const std::string& text, ww::GameObject* target, int kind);
   ww::GameObject* AddGradeText();
   ww::GameObject* AddUnionText();
   void Despawn(ww::GameObject* obj);
