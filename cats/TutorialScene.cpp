@@ -16,8 +16,11 @@ namespace {
 // Over the board, the HUD and the floating labels, under every panel: a panel that opens
 // during a lesson (the new cat of stage 3) stays readable and tappable.
 constexpr int kCoverSorting = 300;
-constexpr float kCoverHole = 290;  // the lit square around the make button
-constexpr ww::Color kCoverColor{0.04f, 0.02f, 0.06f, 0.62f};
+constexpr float kCoverHole = 290;  // the square around the make button that takes taps
+// The dim picture: twice the screen, with a round lit hole ringed in gold at its centre, so
+// wherever the button stands the whole screen is covered.
+constexpr const char* kSpotlight = "sprites/tutorial_spotlight.svg";
+constexpr ww::Vec2 kSpotlightSize{2 * ww::kCanvasWidth, 2 * ww::kCanvasHeight};
 
 void CoverPiece(ww::Scene& s, ww::GameObject* cover, const char* name, float x0, float y0, float x1, float y1) {
   x0 = std::max(x0, 0.f);
@@ -29,15 +32,22 @@ void CoverPiece(ww::Scene& s, ww::GameObject* cover, const char* name, float x0,
   o->transform.localPosition = {(x0 + x1) / 2, (y0 + y1) / 2, 0};
   auto* img = o->AddComponent<ww::Image>();
   img->size = {x1 - x0, y1 - y0};
-  img->color = kCoverColor;
-  img->raycastTarget = true;  // while it shows, the make button is the only thing to press
+  img->color = ww::Color::Clear();  // the spotlight draws the dimming; these only catch taps
+  img->raycastTarget = true;        // while it shows, the make button is the only thing to press
 }
 
-// The dimmed screen with a lit window where the make button is: four pieces around it.
+// The dimmed screen with a lit circle where the make button is, and four tap catchers
+// around it.
 ww::GameObject* MakeBtnCover(ww::Scene& s, ww::Vec3 button) {
   auto* canvas = s.CreateObject("TutorialCover");
   canvas->AddComponent<ww::Canvas>()->sortingOrder = kCoverSorting;
   auto* cover = s.CreateObject("makeBtnMask", canvas);
+  auto* light = s.CreateObject("spotlight", cover);
+  light->transform.localPosition = {button.x, button.y, 0};
+  auto* picture = light->AddComponent<ww::Image>();
+  picture->sprite = kSpotlight;
+  picture->size = kSpotlightSize;
+  picture->raycastTarget = false;
   const float h = kCoverHole / 2;
   const float left = button.x - h, right = button.x + h, top = button.y - h, bottom = button.y + h;
   CoverPiece(s, cover, "above", 0, 0, ww::kCanvasWidth, top);
