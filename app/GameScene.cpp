@@ -1,16 +1,16 @@
 #include "app/GameScene.h"
 
 #include "ads/AdsSetup.h"
-#include "platform/App.h"
-#include "platform/LocalAdNetwork.h"
-
 #include "core/GameManager.h"
 #include "core/SceneParts.h"
 #include "core/TextManager.h"
+#include "platform/App.h"
+#include "platform/LocalAdNetwork.h"
 #include "platform/Scene.h"
 #include "platform/UI.h"
 #include "ui/AudioManager.h"
 #include "ui/ObjectPoolManager.h"
+#include "ui/PanelLayout.h"
 #include "ui/UiPrefabs.h"
 
 namespace {
@@ -21,36 +21,11 @@ ww::GameObject* MakeCanvas(ww::Scene& s, const char* name, int order) {
   return o;
 }
 
-ww::Image* MakeImage(ww::Scene& s, const char* name, ww::GameObject* parent, const char* sprite,
-                     ww::Vec2 pos, ww::Vec2 size) {
-  auto* o = s.CreateObject(name, parent);
-  o->transform.localPosition = {pos.x, pos.y, 0};
-  auto* img = o->AddComponent<ww::Image>();
-  img->sprite = sprite;
-  img->size = size;
-  img->raycastTarget = false;
-  return img;
-}
-
-ww::Text* MakeText(ww::Scene& s, const char* name, ww::GameObject* parent, ww::Vec2 pos, ww::Vec2 size,
-                   float fontSize) {
-  auto* o = s.CreateObject(name, parent);
-  o->transform.localPosition = {pos.x, pos.y, 0};
-  auto* t = o->AddComponent<ww::Text>();
-  t->size = size;
-  t->fontSize = fontSize;
-  t->bold = true;
-  t->outlineWidth = 3;
-  t->outlineColor = {0.25f, 0.14f, 0.08f, 0.9f};
-  return t;
-}
-
 // A counter pill: its icon on the left, the amount on the right.
 ww::Text* MakeCounter(ww::Scene& s, const char* name, ww::GameObject* parent, ww::Vec2 pos, const char* icon) {
-  auto* pill = MakeImage(s, name, parent, "sprites/hud_counter.svg", pos, {360, 100});
-  MakeImage(s, "icon", pill->gameObject, icon, {-150, 0}, {112, 112});
-  auto* t = MakeText(s, "value", pill->gameObject, {25, -2}, {260, 90}, 52);
-  return t;
+  auto* pill = panelui::Picture(s, name, parent, "sprites/hud_counter.svg", pos, {360, 100});
+  panelui::Picture(s, "icon", pill->gameObject, icon, {-150, 0}, {112, 112});
+  return panelui::Label(s, "value", pill->gameObject, {25, -2}, {260, 90}, 52);
 }
 
 }  // namespace
@@ -88,7 +63,7 @@ void BuildGameScene(ww::Scene& s) {
 
   // HUD.
   auto* hud = MakeCanvas(s, "HUD", 10);
-  MakeImage(s, "topBar", hud, "sprites/hud_topbar.svg", {540, 110}, {1080, 220});
+  panelui::Picture(s, "topBar", hud, "sprites/hud_topbar.svg", {540, 110}, {1080, 220});
   ww::Text* cash = MakeCounter(s, "cash", hud, {250, 95}, "sprites/icon_star.svg");
   ww::Text* dia = MakeCounter(s, "dia", hud, {830, 95}, "sprites/icon_diamond.svg");
 
