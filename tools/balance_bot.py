@@ -1,0 +1,460 @@
+#!/usr/bin/env python3
+"""Plays Whiskerwall headless as a player who merges well, and reports the climb.
+
+The player keeps making cats, merges every equal pair it sees (automatic merging only
+runs under the merge boost, so a player merges by hand: waiting cats with each other and
+onto equal field cats, and equal field cats together), moves the strongest cats onto open
+field cells, swaps a clearly stronger waiting cat in for the weakest field cat, recycles
+the weakest waiting cat when the make row is full and nothing pairs, taps through new-cat
+and info pages, opens every box, takes the boss-retry advert when it is offered and
+otherwise fights the boss again once the board has grown (or two minutes have passed).
+One driver process per run, spoken to through its standard input and output: a command
+a line, `dump` answers with one JSON line.
+
+    tools/balance_bot.py --exe build/whiskerwall --stages 100 [--seed 1] [--csv out.csv]
+    tools/balance_bot.py ... --assets DIR   # try other values in DIR/config/game.json
+
+Per stage it records the game seconds from first reaching the stage to first leaving it
+upward (replays and lost bosses included), the failed attempts at that stage number
+(replays of a group's fourth stage while a lost boss waits count on that stage, the lost
+boss on the boss stage), and the board at the clear: the summed damage of the field cats,
+the highest field grade and the number of field cats. A stage that is not cleared within
+--wall-minutes of game time ends the run as a wall. Standard library only.
+"""
+import argparse
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+FIELD_FIRST = 15          # field cells are 15..26, opened in id order
+MAKE_COUNT_MAX = 15
+TICK = 0.5                # game seconds between looks at the board
+
+# The three lessons, as a new player is shown them (the finger's gestures).
+OPENING = """wait 7
+tap makeBtn
+frames 30
+drag 0 15
+wait 22
+tap makeBtn
+frames 30
+wait 6
+tap makeBtn
+frames 30
+drag 1 0
+frames 60
+drag 0 16
+wait 25
+tap NewCatPanel.okBtn
+frames 60
+tap makeBtn
+frames 60
+drag 0 15
+frames 30"""
+
+
+class DriverGone(Exception):
+    pass
+
+
+class Game:
+    """One headless run of the game."""
+
+    def __init__(self, exe, seed, now, data_dir, log, assets=None):
+        self.log = log
+        env = dict(os.environ)
+        if assets:
+            env["WW_ASSETS"] = assets  # try game values without touching the shipped ones
+        self.proc = subprocess.Popen(
+            [exe, "--headless", "--data-dir", data_dir, "--seed", str(seed), "--now", now],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True, bufsize=1, env=env)
+        self.t = 0.0  # game seconds we asked for
+        self.commands = []
+
+    def send(self, line):
+        self.commands.append(line)
+        try:
+            self.proc.stdin.write(line + "\n")
+            self.proc.stdin.flush()
+        except BrokenPipeError:
+            raise DriverGone(self.exit_reason())
+        w = line.split()
+        if w and w[0] == "wait":
+            self.t += float(w[1])
+        elif w and w[0] == "frames":
+            self.t += int(w[1]) / 60.0
+        elif w and w[0] == "drag":
+            self.t += 11 / 60.0
+
+    def dump(self):
+        self.send("dump")
+        line = self.proc.stdout.readline()
+        if not line:
+            raise DriverGone(self.exit_reason())
+        return json.loads(line)
+
+    def exit_reason(self):
+        try:
+            rc = self.proc.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            rc = None
+        return "driver ended (status %s) after: %s" % (rc, " | ".join(self.commands[-6:]))
+
+    def close(self):
+        try:
+            self.proc.stdin.write("quit\n")
+            self.proc.stdin.close()
+        except (BrokenPipeError, ValueError):
+            pass
+        try:
+            self.proc.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
+
+
+def big(s):
+    try:
+        return int(s)
+    except (TypeError, ValueError):
+        return 0
+
+
+class Player:
+    """Looks at the dump and decides, like a player who merges well."""
+
+    def __init__(self, game, verbose=False):
+        self.g = game
+        self.verbose = verbose
+        self.box_state = None      # None, "tapped", "drawing" or "summary" for the open box
+        self.boss_lost_at = None   # (game time, board power) when the boss was lost
+        self.stats = {}            # stage -> dict
+        self.cur_stage = None
+        self.was_fail = False
+        self.retries_taken = 0
+        self.fights_again = 0
+        self.recycled = 0
+        self.stopped = ""
+        self.shown_stage = None
+        self.ad_taps = 0           # advert presses on the gift panel now shown
+        self.refused = {}          # move -> game time until which it is not tried again
+
+    # ---------------------------------------------------------------- board view
+
+    @staticmethod
+    def board(d):
+        rec, game = d["record"], d["game"]
+        make_open = [i for i in range(min(rec["makeSlotCnt"], MAKE_COUNT_MAX))]
+        field_open = [FIELD_FIRST + i for i in range(min(rec["fieldSlotCnt"], 12))]
+        cats = {c["slotID"]: c for c in game["cats"]}
+        return rec, game, make_open, field_open, cats
+
+    @staticmethod
+    def power(cats):
+        return sum(big(c["damage"]) for c in cats.values() if c["place"] == "field")
+
+    def say(self, *a):
+        if self.verbose:
+            print("[%7.1f]" % self.g.t, *a, file=sys.stderr)
+
+    # ---------------------------------------------------------------- panels
+
+    def handle_panels(self, d):
+        """Answers the top panel; True when it did something (look again)."""
+        panels = d["game"]["panels"]
+        if not panels:
+            self.box_state = None
+            self.ad_taps = 0
+            return False
+        names = [p["name"] for p in panels]
+        box = next((p for p in panels if p["name"] == "BoxOpenPanel"), None)
+        # Dialogs stack over the box screen; answer them first.
+        top = next((p for p in reversed(panels) if p["name"] != "BoxOpenPanel" and p["name"] != "ChapterPanel"), None)
+        if top is not None:
+            n = top["name"]
+            if n == "ADGiftPanel":
+                if top.get("id") == 4 and self.ad_taps < 2:
+                    self.say("boss retry advert")
+                    self.g.send("ads ready")
+                    self.g.send("frames 2")
+                    self.g.send("tap ADGiftPanel.okBtn")
+                    self.g.send("wait 8")  # the video plays for five seconds, then closes
+                    self.ad_taps += 1
+                    self.retries_taken += 1
+                    self.boss_lost_at = None
+                    return True
+                else:
+                    self.g.send("tap ADGiftPanel.xBtn")
+            elif n in ("NewCatPanel", "TutorialPanel"):
+                self.g.send("tap %s.okBtn" % n)
+            elif n == "ReconnectionPanel":
+                self.g.send("tap ReconnectionPanel.getBtn")
+            elif n == "GameClosePanel":
+                self.g.send("tap GameClosePanel.cancelBtn")
+            else:
+                self.g.send("tap %s.xBtn" % n)
+            self.g.send("frames 30")
+            return True
+        if box is not None:
+            self.open_box(box)
+            return True
+        if "ChapterPanel" in names:
+            # The move to the next chapter plays by itself; give it time.
+            self.g.send("wait 1")
+            return True
+        return False
+
+    def open_box(self, box):
+        if self.box_state is None:
+            self.box_state = "tapped"
+            self.say("box", box["boxid"])
+            self.g.send("frames 20")
+            self.g.send("tap BoxOpenPanel.boxBtn")
+            self.g.send("wait 8")
+            return
+        if box["cnt"] == 0:
+            self.g.send("wait 1")  # still shaking
+            return
+        if self.box_state == "summary":
+            self.g.send("tap BoxOpenPanel.endBtn")
+            self.g.send("frames 30")
+            self.box_state = None
+            return
+        if box["openCnt"] == box["cnt"]:
+            self.box_state = "summary"
+        else:
+            self.box_state = "drawing"
+        self.g.send("tap BoxOpenPanel.nextBtn")
+        self.g.send("wait 3")  # a legend draw spins for two seconds with the button off
+
+    # ---------------------------------------------------------------- board moves
+
+    def board_move(self, d):
+        """One move on the board, or None. Returns a short description."""
+        self.refused = {m: t for m, t in self.refused.items() if t > self.g.t}
+        for m in self.moves(d):
+            if m not in self.refused:
+                return m
+        return None
+
+    def moves(self, d):
+        """The moves worth making now, best first."""
+        rec, game, make_open, field_open, cats = self.board(d)
+        if game["stage"]["isStop"]:
+            return
+        free = lambda c: not c["isUnion"] and not c["isLock"]
+        make = [cats[i] for i in make_open if i in cats]
+        field = [cats[i] for i in field_open if i in cats]
+        # 1. Equal cats merge: field partners first (a field cat gains, a cell stays).
+        for a in make:
+            if not free(a):
+                continue
+            for b in field:
+                if free(b) and a["id"] == b["id"] and a["grade"] == b["grade"]:
+                    yield "drag %d %d" % (a["slotID"], b["slotID"])
+        for i, a in enumerate(make):
+            for b in make[i + 1:]:
+                if free(a) and free(b) and a["id"] == b["id"] and a["grade"] == b["grade"]:
+                    yield "drag %d %d" % (a["slotID"], b["slotID"])
+        for i, a in enumerate(field):
+            for b in field[i + 1:]:
+                if free(a) and free(b) and a["id"] == b["id"] and a["grade"] == b["grade"]:
+                    yield "drag %d %d" % (a["slotID"], b["slotID"])
+        movable = [c for c in make if free(c)]
+        if movable:
+            best = max(movable, key=lambda c: (big(c["damage"]), c["grade"]))
+            # 2. An open field cell takes the strongest waiting cat.
+            empty = [s for s in field_open if s not in cats]
+            if empty:
+                yield "drag %d %d" % (best["slotID"], empty[0])
+            # 3. A clearly stronger waiting cat swaps with the weakest field cat.
+            fld = [c for c in field if free(c)]
+            if fld:
+                weak = min(fld, key=lambda c: (big(c["damage"]), c["grade"]))
+                if big(best["damage"]) > big(weak["damage"]) * 1.2:
+                    yield "drag %d %d" % (best["slotID"], weak["slotID"])
+        # 4. Make a cat when there is a charge and room.
+        room = any(i not in cats for i in make_open)
+        if room and rec["makeCurCnt"] > 0:
+            yield "tap makeBtn"
+        # 5. A full make row with nothing to merge: the weakest waiting cat goes.
+        if not room and movable and rec["makeCurCnt"] > 0:
+            worst = min(movable, key=lambda c: (big(c["damage"]), c["grade"]))
+            yield "drag %d recycle" % worst["slotID"]
+
+    # ---------------------------------------------------------------- the lost boss
+
+    def boss_move(self, d):
+        rec, game, _, _, cats = self.board(d)
+        if rec["bossFail"] != 1 or game["stage"]["isStop"]:
+            return None
+        p = self.power(cats)
+        if self.boss_lost_at is None:
+            self.boss_lost_at = (self.g.t, p)
+            return None
+        t0, p0 = self.boss_lost_at
+        if p >= p0 * 1.3 or self.g.t - t0 > 120:
+            self.boss_lost_at = None
+            self.fights_again += 1
+            return "tap bossFightBtn"
+        return None
+
+    # ---------------------------------------------------------------- bookkeeping
+
+    def note(self, d):
+        rec, game, _, _, cats = self.board(d)
+        s = rec["stage"]
+        st = game["stage"]
+        if st["isFail"] and not self.was_fail:
+            # A lost boss lowers the stage number soon after: it still counts on the boss.
+            k = s + 1 if st["isBossStage"] and s % 5 == 4 else s
+            self.stats.setdefault(k, self.new_stat(k))["fails"] += 1
+        self.was_fail = st["isFail"]
+        if self.cur_stage is None or s > self.cur_stage:
+            if self.cur_stage is not None:
+                for k in range(self.cur_stage, s):
+                    e = self.stats.setdefault(k, self.new_stat(k))
+                    if e["cleared"] is None:
+                        e["cleared"] = self.g.t
+                        e["power"] = self.power(cats)
+                        e["maxGrade"] = max([c["grade"] for c in cats.values() if c["place"] == "field"] or [0])
+                        e["fieldCats"] = sum(1 for c in cats.values() if c["place"] == "field")
+                        e["enemyHp"] = st["enemyHp"]
+                        e["bossHp"] = st["bossHp"]
+            self.cur_stage = s
+            e = self.stats.setdefault(s, self.new_stat(s))
+            if e["reached"] is None:
+                e["reached"] = self.g.t
+
+    def new_stat(self, k):
+        return {"stage": k, "reached": None, "cleared": None, "fails": 0, "power": 0,
+                "maxGrade": 0, "fieldCats": 0, "enemyHp": "", "bossHp": ""}
+
+    # ---------------------------------------------------------------- play
+
+    def play(self, stages, time_limit, wall_minutes=60, progress=False):
+        for line in OPENING.splitlines():
+            self.g.send(line)
+        d = self.g.dump()
+        self.note(d)
+        if d["record"]["tutorial"] != 3:
+            print("warning: the lessons did not finish (tutorial %s)" % d["record"]["tutorial"], file=sys.stderr)
+        start = time.time()
+        while d["record"]["stage"] <= stages:
+            if time.time() - start > time_limit:
+                self.stopped = "stopped: real-time limit"
+                break
+            e = self.stats.get(self.cur_stage)
+            if e and e["reached"] is not None and self.g.t - e["reached"] > wall_minutes * 60:
+                self.stopped = "wall: stage %d not cleared in %d game minutes" % (self.cur_stage, wall_minutes)
+                break
+            if progress and self.cur_stage != self.shown_stage:
+                self.shown_stage = self.cur_stage
+                print("  stage %d at %.0f s" % (self.cur_stage, self.g.t), file=sys.stderr, flush=True)
+            acted = self.handle_panels(d)
+            m = None
+            if not acted:
+                m = self.boss_move(d) or self.board_move(d)
+                if m:
+                    self.say(m)
+                    self.g.send(m)
+                    if m.startswith("tap makeBtn"):
+                        self.g.send("frames 14")  # the pop takes 0.2 s
+                    elif m.startswith("drag"):
+                        self.g.send("frames 24")  # a merge slides for 0.3 s
+                    acted = True
+            if not acted:
+                self.g.send("wait %g" % TICK)
+            before = d["game"]["cats"]
+            d = self.g.dump()
+            self.note(d)
+            if m and m.startswith("drag"):
+                if d["game"]["cats"] == before:
+                    # Something lay over the cat (the UFO's gift, a boss's lock): try later.
+                    self.refused[m] = self.g.t + 3
+                elif m.endswith("recycle"):
+                    self.recycled += 1
+        return d
+
+
+def table(stats, upto):
+    rows = []
+    for k in sorted(stats):
+        e = stats[k]
+        if k > upto or e["reached"] is None:
+            continue
+        secs = (e["cleared"] - e["reached"]) if e["cleared"] is not None else None
+        rows.append((k, secs, e["fails"], e["power"], e["maxGrade"], e["fieldCats"], e["enemyHp"], e["bossHp"],
+                     e["cleared"]))
+    return rows
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--exe", default=os.path.join(os.path.dirname(__file__), "..", "build", "whiskerwall"))
+    ap.add_argument("--stages", type=int, default=100)
+    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--now", default="2026-12-23T10:00:00")
+    ap.add_argument("--time-limit", type=float, default=1800, help="real seconds")
+    ap.add_argument("--wall-minutes", type=float, default=60,
+                    help="give up when one stage is not cleared in this many game minutes")
+    ap.add_argument("--progress", action="store_true", help="a line on standard error per stage")
+    ap.add_argument("--csv", help="write the per-stage table here")
+    ap.add_argument("--assets", help="an assets folder to play with instead of the built-in one")
+    ap.add_argument("--data-dir", help="keep the save here (a fresh temporary folder otherwise)")
+    ap.add_argument("-v", "--verbose", action="store_true")
+    a = ap.parse_args()
+
+    tmp = None
+    data_dir = a.data_dir
+    if not data_dir:
+        tmp = tempfile.TemporaryDirectory(prefix="ww-bot-")
+        data_dir = tmp.name
+    log = open(os.path.join(data_dir, "stderr.txt"), "w")
+    game = Game(a.exe, a.seed, a.now, data_dir, log, a.assets)
+    player = Player(game, a.verbose)
+    status = "ok"
+    board = ""
+    try:
+        last = player.play(a.stages, a.time_limit, a.wall_minutes, a.progress)
+        reached = last["record"]["stage"]
+        if player.stopped:
+            status = player.stopped
+        _, _, _, _, cats = Player.board(last)
+        board = sorted(((c["slotID"], c["id"], c["grade"]) for c in cats.values()))
+        board = " ".join("%d:%d/g%d" % b for b in board)
+    except DriverGone as e:
+        status = str(e)
+        reached = player.cur_stage
+    finally:
+        game.close()
+        log.close()
+    errors = [l for l in open(os.path.join(data_dir, "stderr.txt")) if l.startswith("[error]")]
+
+    rows = table(player.stats, a.stages)
+    print("stage  seconds  fails  fieldPower  maxGrade  fieldCats  enemyHp   bossHp  clearedAt")
+    for k, secs, fails, p, g, n, eh, bh, at in rows:
+        print("%5d  %7s  %5d  %10d  %8d  %9d  %7s  %7s  %9s" % (
+            k, "-" if secs is None else "%.1f" % secs, fails, p, g, n, eh, bh, "-" if at is None else "%.0f" % at))
+    print("reached stage %s in %.0f game seconds (%.1f min); boss retries by advert %d, fights again %d, "
+          "recycled %d; %s" % (reached, game.t, game.t / 60, player.retries_taken, player.fights_again,
+                               player.recycled, status))
+    if board:
+        print("board at the end (slot:card/grade): " + board)
+    if errors:
+        print("error lines: %d, first: %s" % (len(errors), errors[0].strip()))
+    if a.csv:
+        with open(a.csv, "w") as f:
+            f.write("stage,seconds,fails,fieldPower,maxGrade,fieldCats,enemyHp,bossHp,clearedAt\n")
+            for r in rows:
+                f.write(",".join("" if v is None else str(v) for v in r) + "\n")
+    if tmp:
+        tmp.cleanup()
+    return 0 if status == "ok" else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
