@@ -98,8 +98,10 @@ TEST_F(StageClearTest, LadderAndHitPointsAfterAClear) {
     EXPECT_EQ(gm().myInfo.isFailStage, 0);
     const MyInfo saved = Saved();
     EXPECT_EQ(saved.stage, c.stageAfter);
-    EXPECT_EQ(saved.enemyHpstr, c.grows ? "1120" : "1000");
-    EXPECT_EQ(saved.bossHpstr, c.grows ? "5600" : "5000");
+    // The growth factors are the designer's; the rule is one step of them, truncated.
+    const auto& f = gm().hpIncrease;
+    EXPECT_EQ(saved.enemyHpstr, c.grows ? std::to_string(1000 * f[0] / f[1]) : "1000");
+    EXPECT_EQ(saved.bossHpstr, c.grows ? std::to_string(5000 * f[2] / f[3]) : "5000");
     EXPECT_EQ(Heard("StageClear"), 1);
     int confetti = 0;
     if (ww::Pool* pool = scene().pools.GetPool("clearEffect"))
