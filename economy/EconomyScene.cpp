@@ -264,11 +264,13 @@ ADGiftPanel* BuildADGiftPanel(ww::Scene& s) {
   auto* p = o->AddComponent<ADGiftPanel>();
   p->titleText = panelui::Title(s, o, -490, 700);
   p->xBtn = panelui::CloseButton(s, o, cls, {390, -450});
-  Picture(s, "glow", o, Sprite("box_open_glow"), {0, -190}, {520, 520})->color = {1, 1, 1, 0.8f};
-  p->itemImage = Picture(s, "itemImage", o, Sprite("icon_star"), {0, -200}, {420, 420});
-  p->cntText = InkLabel(s, "cntText", o, {0, 60}, {500, 90}, 72);
+  // Top to bottom: the prize, its amount, the video button, then the advert counter plate
+  // (which starts at y 205), each clear of the next.
+  Picture(s, "glow", o, Sprite("box_open_glow"), {0, -235}, {470, 470})->color = {1, 1, 1, 0.8f};
+  p->itemImage = Picture(s, "itemImage", o, Sprite("icon_star"), {0, -240}, {360, 360});
+  p->cntText = InkLabel(s, "cntText", o, {0, -25}, {500, 90}, 72);
   ww::Text* watch = nullptr;
-  p->okBtn = panelui::WideButton(s, o, cls, "okBtn", {0, 170}, &watch, Sprite("btn_wide"), {420, 140});
+  p->okBtn = panelui::WideButton(s, o, cls, "okBtn", {0, 105}, &watch, Sprite("btn_wide"), {420, 140});
   if (auto* w = TextManager::Instance) w->SetString(watch, w->GetOther(10));
   p->itemSprites = {Sprite("icon_star"), Sprite("icon_diamond"), Sprite("icon_diamond"), Sprite("gift"),
                     Sprite("boss_fight_btn")};
