@@ -24,11 +24,8 @@ constexpr float kHitFlashTime = 0.1f;
 
 // Enemies with no element have no picture of their own; they wear the ice mouse's pale
 // body, dusted brown, so a plain wave looks plain.
-constexpr int kPlainBody = 3;
-constexpr ww::Color kPlainTint{0.86f, 0.76f, 0.66f, 1};
-
-// The body's colour at rest: plain enemies wear a borrowed body, dusted brown.
-ww::Color RestTint(const Enemy& e) { return e.type == 0 ? kPlainTint : ww::Color::White(); }
+// The body's colour at rest (a hit flashes it).
+ww::Color RestTint(const Enemy&) { return ww::Color::White(); }
 
 }  // namespace
 
@@ -48,7 +45,7 @@ void EnemyImage::SetFill(float amount) {
 std::string Enemy::BodySprite() const {
   int t = std::clamp(type, 0, 6);
   std::string kind = id == 1 ? "boss_" : "enemy_";
-  return "sprites/" + kind + std::to_string(t == 0 ? kPlainBody : t) + ".svg";
+  return "sprites/" + kind + std::to_string(t) + ".svg";
 }
 
 void Enemy::Flash() {

@@ -55,8 +55,7 @@ class Enemy : public ww::Behaviour {
   static constexpr float kWindBossSpeed = 4;
   // Speed an enemy walks at when nothing holds it back: 4 for a wind boss, else 3.
   float BaseSpeed() const { return id == 1 && type == 4 ? kWindBossSpeed : kBaseSpeed; }
-  // "sprites/enemy_<type>.svg" or "sprites/boss_<type>.svg"; element 0 borrows the ice
-  // mouse's body and tints it.
+  // "sprites/enemy_<type>.svg" or "sprites/boss_<type>.svg" (0 is the plain grey mouse).
   std::string BodySprite() const;
 
   void OnEnable() override;

@@ -1,8 +1,8 @@
 from lib import *
 from catlib import flame, bolt, snowflake, swirl_d, crescent_d, bubble, gem, crown, GOLD, GOLD_D
 
-# element number 1..6: (body, belly/snout, accent)
-MPAL = {1: ('#ff7a5c', '#ffd9c8', '#ffcf3a'), 2: ('#8ed653', '#e2ffc4', '#9a4ad0'), 3: ('#bfe4ff', '#f4fbff', '#4a9ef0'),
+# element number 0..6 (0 is the plain mouse of a stage with no element): (body, belly/snout, accent)
+MPAL = {0: ('#b9aaa0', '#f3ebe4', '#8a7a70'), 1: ('#ff7a5c', '#ffd9c8', '#ffcf3a'), 2: ('#8ed653', '#e2ffc4', '#9a4ad0'), 3: ('#bfe4ff', '#f4fbff', '#4a9ef0'),
         4: ('#9fe8c4', '#ecfff6', '#ff8a4a'), 5: ('#a99cf0', '#ece8ff', '#ffd83a'), 6: ('#5c4590', '#a995d8', '#ffe14a')}
 PINK = '#ff9cb0'
 BODY = 'M40 124C40 74 64 50 96 50C128 50 152 74 152 124C152 160 130 176 96 176C62 176 40 160 40 124Z'
@@ -106,7 +106,7 @@ def boss_props(el):
     if el == 1:
         parts.append(flame(96, 54, 30, 40))
         parts.append(flame(30, 150, 20, 28), flame(162, 150, 20, 28))
-    if el in (2, 4, 6):
+    if el in (0, 2, 4, 6):
         parts.append(crown(96, 58, 54, 30, gems=('#ff4a6a', acc, '#4ade7a')))
     if el == 3:
         # crown of ice crystals
@@ -125,7 +125,7 @@ def boss_props(el):
     return parts
 
 def make():
-    for el in range(1, 7):
+    for el in range(0, 7):
         d = Doc(192, 192)
         d.add(*mouse(el))
         d.save('enemy_%d' % el)
