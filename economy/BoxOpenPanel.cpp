@@ -55,6 +55,7 @@ void BoxOpenPanel::OnEnable() {
   for (ItemResultPanel* slot : resultList)
     if (slot) SetShown(slot->lightImage, false);
 
+  SetShown(titleText, true);
   if (auto* w = Words()) {
     Say(titleText, w->GetOther(27));
     Say(okText, w->GetShop(0));
@@ -179,6 +180,7 @@ void BoxOpenPanel::Reveal() {
   GameManager* gm = GameManager::Instance;
   if (!gm) return;
   revealed_ = true;
+  SetShown(titleText, false);  // "Tap the box!" is done with once the box is open
   PopItem();
   if (int* pending = PendingCounter(gm->myInfo, boxid)) *pending -= 1;
   ww::Random& random = scene().random;

@@ -57,6 +57,10 @@ ww::GameObject* ObjectPoolManager::AddFadeText(const std::string& text, ww::Game
   }
   if (canvas250 && obj->parent() != canvas250) obj->SetParent(canvas250);
   ww::Vec2 p = WorldToCanvas(target->position() + offSet);
+  // Several hits on one enemy in a moment would print over each other; each number steps a
+  // little to the side of the last, in a fixed pattern so runs stay the same.
+  static constexpr float kStagger[] = {0, -46, 46, -23, 23, -69, 69};
+  p.x += kStagger[staggerStep_++ % (sizeof kStagger / sizeof kStagger[0])];
   obj->transform.localPosition = {p.x, p.y, 0};
   if (fade) fade->Rise();
   return obj;

@@ -33,4 +33,7 @@ class ObjectPoolManager : public ww::Behaviour {
 
   // Canvas position of a world point, for labels that follow world objects.
   ww::Vec2 WorldToCanvas(ww::Vec3 world) const;
+
+ private:
+  unsigned staggerStep_ = 0;
 };
