@@ -56,10 +56,10 @@ void GameManager::SetStageDesc() {
     }
     if (d->text) {
       d->text->text = std::to_string(d->stage);
-      // With a picture the number sits on the bubble's rim; alone it fills the bubble.
+      // With a picture the number is a caption just under the bubble; alone it fills it.
       bool alone = picture.empty();
-      d->text->fontSize = alone ? 46.f : 32.f;
-      d->text->gameObject->transform.localPosition = {0, alone ? 6.f : 44.f, 0};
+      d->text->fontSize = alone ? 46.f : 30.f;
+      d->text->gameObject->transform.localPosition = {0, alone ? 6.f : 70.f, 0};
     }
   }
 }
