@@ -100,7 +100,7 @@ ChapterEntry::Progress ChapterEntry::ProgressAt(int stage, int startStage, int e
 void ChapterEntry::OnEnable() {
   GameManager* gm = Gm();
   if (!gm) return;
-  SetLabel(stageText, std::to_string(startStage) + "~" + std::to_string(endStage) + " " + Word("other", 1));
+  SetLabel(stageText, Word("other", 1) + std::to_string(startStage) + "~" + std::to_string(endStage));
   if (lockObj) lockObj->SetActive(gm->myInfo.chapter < chapter);
   Progress p = ProgressAt(gm->myInfo.stage, startStage, endStage);
   SetLabel(progressText, std::to_string(p.count) + "/" + std::to_string(p.total));

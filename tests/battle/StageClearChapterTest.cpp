@@ -76,8 +76,8 @@ TEST_F(ChapterScreenTest, EntriesShowRangeProgressAndLocks) {
     float fill;
     bool locked;
   };
-  for (const Case& c : {Case{0, "1~100 Stage ", "100/100", 1, false}, Case{1, "101~200 Stage ", "49/100", 0.49f, false},
-                        Case{2, "201~400 Stage ", "0/200", 0, true}, Case{10, "1801~2000 Stage ", "0/200", 0, true}}) {
+  for (const Case& c : {Case{0, "Stage 1~100", "100/100", 1, false}, Case{1, "Stage 101~200", "49/100", 0.49f, false},
+                        Case{2, "Stage 201~400", "0/200", 0, true}, Case{10, "Stage 1801~2000", "0/200", 0, true}}) {
     SCOPED_TRACE(c.chapter);
     ChapterEntry* e = Entry(c.chapter);
     ASSERT_NE(e, nullptr);
