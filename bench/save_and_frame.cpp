@@ -62,18 +62,24 @@ void BM_Load(benchmark::State& state) {
 }
 BENCHMARK(BM_Load)->UseRealTime();
 
-void BM_IdleSceneFrame(benchmark::State& state) {
+// A new player's game, headless, a couple of seconds past start-up.
+bool StartIdleGame(benchmark::State& state, GameRunner& runner, const char* dir) {
   ww::Log::SetQuiet(true);
   RunOptions o;
   o.headless = true;
-  o.dataDir = TempDir("ww_bench_frame");
+  o.dataDir = TempDir(dir);
   o.now = ww::DateTime{2026, 12, 23, 12, 0, 0};
-  GameRunner runner;
   if (!runner.Init(o)) {
     state.SkipWithError("the game did not start");
-    return;
+    return false;
   }
-  for (int i = 0; i < 120; ++i) runner.Frame(Driver::kFrame);  // past start-up
+  for (int i = 0; i < 120; ++i) runner.Frame(Driver::kFrame);
+  return true;
+}
+
+void BM_IdleSceneFrame(benchmark::State& state) {
+  GameRunner runner;
+  if (!StartIdleGame(state, runner, "ww_bench_frame")) return;
   for (auto _ : state) runner.Frame(Driver::kFrame);
   Budget(state);
 }
@@ -82,17 +88,8 @@ BENCHMARK(BM_IdleSceneFrame)->UseRealTime();
 // Software drawing of one 540 x 960 frame of the idle scene (what a screenshot costs
 // before its PNG is written; a phone's GPU draws far faster).
 void BM_IdleSceneSoftwareDraw(benchmark::State& state) {
-  ww::Log::SetQuiet(true);
-  RunOptions o;
-  o.headless = true;
-  o.dataDir = TempDir("ww_bench_draw");
-  o.now = ww::DateTime{2026, 12, 23, 12, 0, 0};
   GameRunner runner;
-  if (!runner.Init(o)) {
-    state.SkipWithError("the game did not start");
-    return;
-  }
-  for (int i = 0; i < 120; ++i) runner.Frame(Driver::kFrame);
+  if (!StartIdleGame(state, runner, "ww_bench_draw")) return;
   runner.host().PaintOffscreen(runner.scene());  // first paint rasterizes the pictures
   for (auto _ : state) runner.host().PaintOffscreen(runner.scene());
   Budget(state);
