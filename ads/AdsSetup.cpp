@@ -31,9 +31,12 @@ AdsObjects CreateAdsSystem(ww::Scene& scene, const AdsConfig& config, ZARNAdsHan
   made.system->Live = config.live;
   made.system->Handler = &handler;
   for (const std::string& name : config.order) {
-    if (name == "GoogleMobileAds") made.system->Order.push_back(made.googleAds);
-    else if (name == "VideoAds") made.system->Order.push_back(made.videoAds);
-    else ww::Log::Error("Unknown ad module in the order: " + name);
+    if (name == "GoogleMobileAds")
+      made.system->Order.push_back(made.googleAds);
+    else if (name == "VideoAds")
+      made.system->Order.push_back(made.videoAds);
+    else
+      ww::Log::Error("Unknown ad module in the order: " + name);
   }
   root->SetActive(true);
   return made;

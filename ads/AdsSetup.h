@@ -10,7 +10,9 @@
 #include "ads/ZARNAdsHandler.h"
 #include "ads/ZARNAdsSystem.h"
 
-namespace ww { class Scene; }
+namespace ww {
+class Scene;
+}
 
 struct AdsConfig {
   bool live = false;

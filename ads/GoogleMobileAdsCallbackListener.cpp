@@ -4,9 +4,7 @@
 #include "platform/Log.h"
 #include "platform/Routine.h"
 
-ww::AdNetworkA* GoogleMobileAdsCallbackListener::Sdk() const {
-  return network ? network : ww::App::Get().adNetworkA;
-}
+ww::AdNetworkA* GoogleMobileAdsCallbackListener::Sdk() const { return network ? network : ww::App::Get().adNetworkA; }
 
 void GoogleMobileAdsCallbackListener::Initialize() {
   adUnitId_ = (TestMode() ? TestIDs : LiveIDs).TargetID();
@@ -28,9 +26,10 @@ void GoogleMobileAdsCallbackListener::Initialize() {
 void GoogleMobileAdsCallbackListener::LoadAd() {
   ww::AdNetworkA* sdk = Sdk();
   if (!sdk) return;
-  sdk->LoadRewarded(adUnitId_, WhileAlive([this](std::shared_ptr<ww::RewardedAdA> ad, std::optional<std::string> error) {
-    OnLoaded(std::move(ad), std::move(error));
-  }));
+  sdk->LoadRewarded(adUnitId_,
+                    WhileAlive([this](std::shared_ptr<ww::RewardedAdA> ad, std::optional<std::string> error) {
+                      OnLoaded(std::move(ad), std::move(error));
+                    }));
 }
 
 void GoogleMobileAdsCallbackListener::OnLoaded(std::shared_ptr<ww::RewardedAdA> ad, std::optional<std::string> error) {
@@ -43,9 +42,15 @@ void GoogleMobileAdsCallbackListener::OnLoaded(std::shared_ptr<ww::RewardedAdA> 
   // Events of an earlier advert that still arrive are not this advert's.
   ww::RewardedAdA* current = rewardedAd.get();
   auto mine = [this, current] { return rewardedAd.get() == current; };
-  rewardedAd->onOpened = WhileAlive([this, mine] { if (mine()) OnOpened(); });
-  rewardedAd->onClosed = WhileAlive([this, mine] { if (mine()) OnClosed(); });
-  rewardedAd->onFailedToShow = WhileAlive([this, mine](const std::string& e) { if (mine()) OnFailedToShow(e); });
+  rewardedAd->onOpened = WhileAlive([this, mine] {
+    if (mine()) OnOpened();
+  });
+  rewardedAd->onClosed = WhileAlive([this, mine] {
+    if (mine()) OnClosed();
+  });
+  rewardedAd->onFailedToShow = WhileAlive([this, mine](const std::string& e) {
+    if (mine()) OnFailedToShow(e);
+  });
   Ready();
 }
 

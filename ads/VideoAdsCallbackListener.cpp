@@ -7,9 +7,7 @@
 #include <TargetConditionals.h>
 #endif
 
-ww::AdNetworkB* VideoAdsCallbackListener::Sdk() const {
-  return network ? network : ww::App::Get().adNetworkB;
-}
+ww::AdNetworkB* VideoAdsCallbackListener::Sdk() const { return network ? network : ww::App::Get().adNetworkB; }
 
 // The placement is chosen before the network is asked, so a network that answers at once
 // already finds it.

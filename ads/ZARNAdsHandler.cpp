@@ -9,8 +9,10 @@ void ZARNAdsHandler::ShowAd(Action reward, Action failed) { OnShowAd.Invoke(std:
 
 void ZARNAdsHandler::UpdateCounter(int amount) {
   ReadyModuleCount += amount;
-  if (ReadyModuleCount <= 0) OnEmpty.Invoke();
-  else OnReady.Invoke();
+  if (ReadyModuleCount <= 0)
+    OnEmpty.Invoke();
+  else
+    OnReady.Invoke();
 }
 
 void ZARNAdsHandler::AfterRewarded() { OnAfterRewarded.Invoke(); }

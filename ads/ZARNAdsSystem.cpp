@@ -19,9 +19,8 @@ void ZARNAdsSystem::Awake() {
 
 void ZARNAdsSystem::OnEnable() {
   if (duplicate_ || !Handler) return;
-  subscriptions_.push_back(Handler->OnShowAd.Subscribe([this](Action reward, Action failed) {
-    Show(std::move(reward), std::move(failed));
-  }));
+  subscriptions_.push_back(Handler->OnShowAd.Subscribe(
+      [this](Action reward, Action failed) { Show(std::move(reward), std::move(failed)); }));
   subscriptions_.push_back(Handler->OnReady.Subscribe([this] { LogReadyModuleCount(); }));
   subscriptions_.push_back(Handler->OnEmpty.Subscribe([this] { LogReadyModuleCount(); }));
   for (ZARNAdsModuleBase* m : Order) {

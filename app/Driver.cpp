@@ -84,7 +84,10 @@ bool Driver::Execute(const std::string& raw, int lineNo, int* status) {
     double target = scene.time.time + s;
     long guard = long(std::ceil(s * 60.0 * 100.0)) + 10;
     while (runner_.scene().time.time + 1e-6 < target && guard-- > 0 && !ww::App::Get().quitRequested) {
-      if (runner_.scene().time.timeScale <= 0) { RunFrames(long(std::ceil(s * 60.0))); break; }
+      if (runner_.scene().time.timeScale <= 0) {
+        RunFrames(long(std::ceil(s * 60.0)));
+        break;
+      }
       runner_.Frame(kFrame);
     }
     return true;
@@ -110,8 +113,14 @@ bool Driver::Execute(const std::string& raw, int lineNo, int* status) {
     }
     return bad("clock takes 'set YYYY-MM-DDTHH:MM:SS' or 'advance SECONDS'");
   }
-  if (cmd == "pause" && w.size() == 1) { runner_.Pause(true); return true; }
-  if (cmd == "resume" && w.size() == 1) { runner_.Pause(false); return true; }
+  if (cmd == "pause" && w.size() == 1) {
+    runner_.Pause(true);
+    return true;
+  }
+  if (cmd == "resume" && w.size() == 1) {
+    runner_.Pause(false);
+    return true;
+  }
   if (cmd == "focus" && w.size() == 2 && (w[1] == "lost" || w[1] == "gained")) {
     runner_.Focus(w[1] == "gained");
     return true;
@@ -165,9 +174,12 @@ bool Driver::Execute(const std::string& raw, int lineNo, int* status) {
         !ParseNumber(w[3], y))
       return bad("touch takes 'down|move|up X Y' in canvas units");
     ww::Vec2 p{float(x), float(y)};
-    if (w[1] == "down") scene.input.PressFinger(p);
-    else if (w[1] == "move") scene.input.MoveFinger(p);
-    else scene.input.ReleaseFinger(p);
+    if (w[1] == "down")
+      scene.input.PressFinger(p);
+    else if (w[1] == "move")
+      scene.input.MoveFinger(p);
+    else
+      scene.input.ReleaseFinger(p);
     RunFrames(1);  // each phase is seen by one frame, as a finger would be
     return true;
   }
@@ -181,13 +193,20 @@ bool Driver::Execute(const std::string& raw, int lineNo, int* status) {
     if (w.size() != 2) return bad("ads takes ready, empty, down, fail, skip or complete");
     auto& ads = runner_.ads();
     const std::string& m = w[1];
-    if (m == "ready") ads.SetReady();
-    else if (m == "empty") ads.SetEmpty();
-    else if (m == "down") ads.SetDown();
-    else if (m == "fail") ads.SetNextShowFails();
-    else if (m == "skip") ads.SetNextShowSkips();
-    else if (m == "complete") ads.SetNextShowCompletes();
-    else return bad("ads takes ready, empty, down, fail, skip or complete");
+    if (m == "ready")
+      ads.SetReady();
+    else if (m == "empty")
+      ads.SetEmpty();
+    else if (m == "down")
+      ads.SetDown();
+    else if (m == "fail")
+      ads.SetNextShowFails();
+    else if (m == "skip")
+      ads.SetNextShowSkips();
+    else if (m == "complete")
+      ads.SetNextShowCompletes();
+    else
+      return bad("ads takes ready, empty, down, fail, skip or complete");
     return true;
   }
   if (cmd == "dump" && w.size() == 1) {

@@ -1,9 +1,9 @@
 #include <string>
 
+#include "ads/ZARNAdsHandler.h"
 #include "app/Driver.h"
 #include "app/DumpSections.h"
 #include "app/GameRunner.h"
-#include "ads/ZARNAdsHandler.h"
 #include "core/GameManager.h"
 #include "core/SaveFile.h"
 #include "platform/App.h"

@@ -6,7 +6,9 @@
 
 #include "platform/Json.h"
 
-namespace ww { class Scene; }
+namespace ww {
+class Scene;
+}
 
 struct DumpSection {
   std::string name;

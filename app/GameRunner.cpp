@@ -63,8 +63,8 @@ bool GameRunner::Init(const RunOptions& o) {
     std::fprintf(stderr, "whiskerwall: %s\n", err.c_str());
     return false;
   }
-  audio_ = o.headless ? std::unique_ptr<ww::AudioBackend>(std::make_unique<ww::RecordingAudio>())
-                      : ww::CreateSdlAudio();
+  audio_ =
+      o.headless ? std::unique_ptr<ww::AudioBackend>(std::make_unique<ww::RecordingAudio>()) : ww::CreateSdlAudio();
   app.audio = audio_.get();
 
   ads_ = std::make_unique<ww::LocalAdNetwork>();

@@ -9,16 +9,21 @@
 #include "platform/Host.h"
 #include "platform/Scene.h"
 
-namespace ww { class SettingsStore; class AudioBackend; }
-namespace ww { class LocalAdNetwork; }
+namespace ww {
+class SettingsStore;
+class AudioBackend;
+}  // namespace ww
+namespace ww {
+class LocalAdNetwork;
+}
 
 struct RunOptions {
   bool headless = false;
-  std::string dataDir;                 // empty: the default persistent directory
+  std::string dataDir;  // empty: the default persistent directory
   std::optional<uint64_t> seed;
-  std::optional<ww::DateTime> now;     // device clock at start
+  std::optional<ww::DateTime> now;  // device clock at start
   std::string deviceLanguage = "English";
-  std::string script;                  // driver script file; empty reads standard input
+  std::string script;  // driver script file; empty reads standard input
   int width = 540, height = 960;
 };
 

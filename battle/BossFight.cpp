@@ -54,8 +54,10 @@ void GameManager::SetBossFail() {
 }
 
 void GameManager::ShowBossFailState() {
-  if (myInfo.bossFail == 1) SetBossFail();
-  else HideFightButton(*this);
+  if (myInfo.bossFail == 1)
+    SetBossFail();
+  else
+    HideFightButton(*this);
 }
 
 void GameManager::BossFightBtnClick() {

@@ -58,16 +58,18 @@ void Enemy::FireBossSkill() {
   if (curHp + heal >= maxHp) return;
   moveSpeed = kBossPause;
   auto& tw = scene().tweens;
-  tw.DelayedCall(this, 0.5f, [this] {
-    curHp = curHp + maxHp * ww::BigInteger(10) / ww::BigInteger(100);
-    // A ratio of the two integers, not of their float values: past the float range
-    // both would be infinite and the bar would show nothing.
-    float fill = maxHp > ww::BigInteger(0)
-                     ? (curHp * ww::BigInteger(10000) / maxHp).ToFloat() / 10000.f
-                     : 0.f;
-    if (enemyImage) enemyImage->SetFill(fill);
-  }, /*realTime=*/true);
-  tw.DelayedCall(this, 1.f, [this] { moveSpeed = kBaseSpeed; }, true);
+  tw.DelayedCall(
+      this, 0.5f,
+      [this] {
+        curHp = curHp + maxHp * ww::BigInteger(10) / ww::BigInteger(100);
+        // A ratio of the two integers, not of their float values: past the float range
+        // both would be infinite and the bar would show nothing.
+        float fill = maxHp > ww::BigInteger(0) ? (curHp * ww::BigInteger(10000) / maxHp).ToFloat() / 10000.f : 0.f;
+        if (enemyImage) enemyImage->SetFill(fill);
+      },
+      /*realTime=*/true);
+  tw.DelayedCall(
+      this, 1.f, [this] { moveSpeed = kBaseSpeed; }, true);
 }
 
 void Enemy::PoisonBossSkill() {
@@ -79,7 +81,8 @@ void Enemy::PoisonBossSkill() {
   };
   tw.DelayedCall(this, 0.5f, callUp, true);
   tw.DelayedCall(this, 1.f, callUp, true);
-  tw.DelayedCall(this, 1.5f, [this] { moveSpeed = kBaseSpeed; }, true);
+  tw.DelayedCall(
+      this, 1.5f, [this] { moveSpeed = kBaseSpeed; }, true);
 }
 
 void Enemy::IceBossSkill() {
@@ -91,17 +94,22 @@ void Enemy::WindBossSkill() {}
 
 void Enemy::LightBossSkill() {
   moveSpeed = kDashSpeed;
-  scene().tweens.DelayedCall(this, 0.2f, [this] { moveSpeed = kBaseSpeed; }, true);
+  scene().tweens.DelayedCall(
+      this, 0.2f, [this] { moveSpeed = kBaseSpeed; }, true);
 }
 
 void Enemy::DarkBossSkill() {
   moveSpeed = kBossPause;
   auto& tw = scene().tweens;
   // The curse lands even if the boss falls while casting it.
-  tw.DelayedCall(this, 0.5f, [] {
-    if (GameManager* gm = GameManager::Instance) gm->DarkSkill();
-  }, true);
-  tw.DelayedCall(this, 1.5f, [this] { moveSpeed = kBaseSpeed; }, true);
+  tw.DelayedCall(
+      this, 0.5f,
+      [] {
+        if (GameManager* gm = GameManager::Instance) gm->DarkSkill();
+      },
+      true);
+  tw.DelayedCall(
+      this, 1.5f, [this] { moveSpeed = kBaseSpeed; }, true);
 }
 
 // ---------------------------------------------------------------- the board's side
@@ -150,8 +158,10 @@ void Release(Cat* cat) {
   cat->isLock = false;
   if (cat->anim) cat->anim->SetBool("Lock", false);
   if (cat->silenceObj) {
-    if (auto* pools = ObjectPoolManager::Instance) pools->Despawn(cat->silenceObj);
-    else cat->silenceObj->SetActive(false);
+    if (auto* pools = ObjectPoolManager::Instance)
+      pools->Despawn(cat->silenceObj);
+    else
+      cat->silenceObj->SetActive(false);
     cat->silenceObj = nullptr;
   }
 }
@@ -166,14 +176,18 @@ void GameManager::IceSkill(Enemy* boss) {
   auto& tw = scene().tweens;
   if (!candidates.empty()) {
     boss->moveSpeed = kBossPause;
-    tw.DelayedCall(boss, 0.5f, [this, boss, candidates] {
-      Cat* cat = candidates[size_t(scene().random.Range(0, int(candidates.size())))];
-      // In half a second the cat may have been lifted, merged away or sent back.
-      if (cat == selectCat1 || !Active(boss) || !OnField(cat) || cat->isLock) return;
-      Lock(cat);
-    }, true);
+    tw.DelayedCall(
+        boss, 0.5f,
+        [this, boss, candidates] {
+          Cat* cat = candidates[size_t(scene().random.Range(0, int(candidates.size())))];
+          // In half a second the cat may have been lifted, merged away or sent back.
+          if (cat == selectCat1 || !Active(boss) || !OnField(cat) || cat->isLock) return;
+          Lock(cat);
+        },
+        true);
   }
-  tw.DelayedCall(boss, 1.5f, [boss] { boss->moveSpeed = Enemy::kBaseSpeed; }, true);
+  tw.DelayedCall(
+      boss, 1.5f, [boss] { boss->moveSpeed = Enemy::kBaseSpeed; }, true);
 }
 
 void GameManager::CatsUnLock() {

@@ -13,9 +13,8 @@
 namespace {
 
 // Content positions of the move to each chapter; later chapters all stop at the end.
-constexpr std::array<float, 19> kContentX = {0,     0,     -500,  -1050, -1570, -2100, -2650,
-                                             -3160, -3710, -4030, -4780, -5290, -5840, -6390,
-                                             -6890, -7430, -7960, -8520, -9030};
+constexpr std::array<float, 19> kContentX = {0,     0,     -500,  -1050, -1570, -2100, -2650, -3160, -3710, -4030,
+                                             -4780, -5290, -5840, -6390, -6890, -7430, -7960, -8520, -9030};
 constexpr float kContentXBeyond = -9350;
 // The chapter being moved to stops here on screen; the one before it sits to its left.
 constexpr float kArrivalX = 760;
@@ -27,8 +26,10 @@ GameManager* Gm() { return GameManager::Instance; }
 
 void SetLabel(ww::Text* label, const std::string& text) {
   if (!label) return;
-  if (TextManager::Instance) TextManager::Instance->SetString(label, text);
-  else label->text = text;
+  if (TextManager::Instance)
+    TextManager::Instance->SetString(label, text);
+  else
+    label->text = text;
 }
 
 std::string Word(std::string_view section, int index) {
@@ -142,8 +143,9 @@ void ChapterPanel::OnEnable() {
   // Opened by the player, the road shows where the player is.
   if (content && !moving_) {
     float x = ContentX(gm->myInfo.chapter);
-    if (scrollRect) x = std::clamp(x, std::min(scrollRect->minPosition.x, scrollRect->maxPosition.x),
-                                   std::max(scrollRect->minPosition.x, scrollRect->maxPosition.x));
+    if (scrollRect)
+      x = std::clamp(x, std::min(scrollRect->minPosition.x, scrollRect->maxPosition.x),
+                     std::max(scrollRect->minPosition.x, scrollRect->maxPosition.x));
     content->transform.localPosition.x = x;
     if (scrollRect) scrollRect->StopMovement();
   }
@@ -195,16 +197,19 @@ void ChapterPanel::ContentXMove(int id) {
   tw.Value(gameObject, 0, ContentX(id), kMoveTime, [this](float x) { content->transform.localPosition.x = x; })
       .SetEase(moveEase)
       .OnComplete([this] {
-        scene().tweens.DelayedCall(this, kSettleTime, [this] {
-          moving_ = false;
-          if (scrollRect) scrollRect->enabled = true;
-          GameManager* gm = Gm();
-          if (!gm) return;
-          gm->myInfo.chapter += 1;
-          gm->ChangeMap();
-          if (ChapterEntry* e = EntryOf(gm->myInfo.chapter))
-            if (e->lockObj) e->lockObj->SetActive(false);
-          gm->SaveMyInfo();
-        }, /*realTime=*/true);
+        scene().tweens.DelayedCall(
+            this, kSettleTime,
+            [this] {
+              moving_ = false;
+              if (scrollRect) scrollRect->enabled = true;
+              GameManager* gm = Gm();
+              if (!gm) return;
+              gm->myInfo.chapter += 1;
+              gm->ChangeMap();
+              if (ChapterEntry* e = EntryOf(gm->myInfo.chapter))
+                if (e->lockObj) e->lockObj->SetActive(false);
+              gm->SaveMyInfo();
+            },
+            /*realTime=*/true);
       });
 }

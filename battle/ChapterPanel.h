@@ -13,7 +13,9 @@
 #include "platform/Tween.h"
 #include "platform/UI.h"
 
-namespace ww { class ScrollRect; }
+namespace ww {
+class ScrollRect;
+}
 
 // A chapter's place in the stage ladder (assets/config/game.json, "chapters").
 struct ChapterRange {
@@ -36,9 +38,9 @@ class ChapterEntry : public ww::Behaviour {
  public:
   int chapter = 0;
   int startStage = 1, endStage = 1;
-  ww::Text* stageText = nullptr;     // "1~100 Stage "
-  ww::Text* progressText = nullptr;  // "50/100"
-  ww::Image* progressBar = nullptr;  // filled by the share of the chapter cleared
+  ww::Text* stageText = nullptr;      // "1~100 Stage "
+  ww::Text* progressText = nullptr;   // "50/100"
+  ww::Image* progressBar = nullptr;   // filled by the share of the chapter cleared
   ww::GameObject* lockObj = nullptr;  // shown while the chapter is still ahead
   ww::Button* button = nullptr;
 

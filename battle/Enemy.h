@@ -36,7 +36,7 @@ class Enemy : public ww::Behaviour {
   float moveSpeed = 3;  // world units per second
   int type = 0;         // element: 0 none, 1 fire, 2 poison, 3 ice, 4 wind, 5 electric, 6 dark
   bool moveflag = true;
-  int curPos = 0;  // waypoint it walks to; reset at deactivation only
+  int curPos = 0;                                 // waypoint it walks to; reset at deactivation only
   std::vector<std::string> sprites, fillSprites;  // bar body and fill pictures, by type
   ww::RoutineHandle slowRoutine, stunRoutine, poisonRoutine;
   std::vector<ww::Vec3> moveList;

@@ -63,8 +63,8 @@ void ReadSlots(const ww::Json& root, const char* member, bool isField, const std
     int id = s["id"].get<int>();
     bool idFits = isField ? id >= kMakeSlotCount && id <= kLastSlotId : id >= 0 && id < kMakeSlotCount;
     if (!idFits) {
-      ww::Log::Error(where(i) + " has id " + std::to_string(id) + ", outside " +
-                     (isField ? "15 to 26" : "0 to 14") + "; slot skipped");
+      ww::Log::Error(where(i) + " has id " + std::to_string(id) + ", outside " + (isField ? "15 to 26" : "0 to 14") +
+                     "; slot skipped");
       continue;
     }
     if (std::find(seen.begin(), seen.end(), id) != seen.end()) {
@@ -110,8 +110,10 @@ bool ParseMapData(const std::string& text, const std::string& source, MapData& o
   const ww::Json& path = root["moveList"];
   for (size_t i = 0; i < path.size(); ++i) {
     ww::Vec3 p;
-    if (ReadPoint(path[i], p)) data.moveList.push_back(p);
-    else ww::Log::Error(source + ": moveList[" + std::to_string(i) + "] is not a point [x, y]; waypoint skipped");
+    if (ReadPoint(path[i], p))
+      data.moveList.push_back(p);
+    else
+      ww::Log::Error(source + ": moveList[" + std::to_string(i) + "] is not a point [x, y]; waypoint skipped");
   }
   if (data.moveList.size() < 2) {
     ww::Log::Error(source + ": \"moveList\" needs at least two waypoints");
@@ -139,7 +141,8 @@ MapData LoadMapData(int chapter) {
     std::string source = "Map/" + std::to_string(c) + ".json";
     std::string text;
     MapData d;
-    if (!ww::ReadResource(source, text)) ww::Log::Error(source + " cannot be read");
+    if (!ww::ReadResource(source, text))
+      ww::Log::Error(source + " cannot be read");
     else if (ParseMapData(text, source, d)) {
       if (c != chapter) ww::Log::Error("chapter " + std::to_string(chapter) + " is played on chapter 0's map");
       return d;

@@ -48,7 +48,7 @@ MapData BuiltInMapData();
 struct MapLayout : public ww::Component {
   int chapter = 0;
   MapData data;
-  std::vector<CatSlot*> makeSlots;   // cells in opening order, ids as in data
+  std::vector<CatSlot*> makeSlots;  // cells in opening order, ids as in data
   std::vector<CatSlot*> fieldSlots;
   ww::GameObject* pathRoot = nullptr;  // the path tiles and its two ends
   ww::GameObject* endPos = nullptr;    // trigger at the last waypoint

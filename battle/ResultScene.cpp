@@ -23,7 +23,7 @@ using panelui::Picture;
 
 constexpr int kFailFlashSorting = 300;  // over the board and its labels, under every screen
 constexpr int kChapterSorting = 400;
-constexpr int kSilenceOrder = 160;      // over a resting cat, under a lifted one
+constexpr int kSilenceOrder = 160;  // over a resting cat, under a lifted one
 constexpr int kClearEffectOrder = 150;
 
 constexpr ww::Color kFailFlash{0.95f, 0.12f, 0.08f, 0.42f};
@@ -62,10 +62,9 @@ void BuildBossFight(ww::Scene& s, GameManager& gm, ww::GameObject* hud) {
   gm.FightBossBubbleSprite_Default = "sprites/boss_bubble.svg";
   gm.FightBossBubbleSprite_Korean = "sprites/boss_bubble.svg";
   // The bubble's tail points down at the boss's face.
-  gm.FightBossBubbleImage = Picture(s, "FightBossBubbleImage", btn, gm.FightBossBubbleSprite_Default, {-12, -104},
-                                    {262, 122});
-  gm.fightBossBubbleText =
-      Label(s, "label", gm.FightBossBubbleImage->gameObject, {0, -10}, {236, 60}, 30, kInk);
+  gm.FightBossBubbleImage =
+      Picture(s, "FightBossBubbleImage", btn, gm.FightBossBubbleSprite_Default, {-12, -104}, {262, 122});
+  gm.fightBossBubbleText = Label(s, "label", gm.FightBossBubbleImage->gameObject, {0, -10}, {236, 60}, 30, kInk);
   gm.fightBossBubbleText->outlineWidth = 0;
   btn->SetActive(false);
 }
@@ -104,11 +103,9 @@ constexpr float kRoadWave = 70;
 
 float NodeY(int chapter) { return kRoadY + (chapter % 2 == 0 ? kRoadWave : -kRoadWave); }
 
-ChapterEntry* BuildChapterEntry(ww::Scene& s, ChapterPanel* panel, ww::GameObject* content,
-                                const ChapterRange& r) {
+ChapterEntry* BuildChapterEntry(ww::Scene& s, ChapterPanel* panel, ww::GameObject* content, const ChapterRange& r) {
   auto* o = s.CreateObject("ChapterPanel.chapter" + std::to_string(r.chapter), content);
-  o->transform.localPosition = {ChapterPanel::NodeX(r.chapter) - ww::kCanvasWidth / 2,
-                                NodeY(r.chapter) - kRoadY, 0};
+  o->transform.localPosition = {ChapterPanel::NodeX(r.chapter) - ww::kCanvasWidth / 2, NodeY(r.chapter) - kRoadY, 0};
   auto* entry = o->AddComponent<ChapterEntry>();
   entry->chapter = r.chapter;
   entry->startStage = r.startStage;

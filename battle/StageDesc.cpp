@@ -22,18 +22,24 @@ void StageDesc::SetColor(ww::Color color) {
 int StripStage(int stage, int index) { return (stage - 1) / 5 * 5 + index + 1; }
 
 const std::vector<std::string>& StageDescSprites() {
-  static const std::vector<std::string> list = {
-      "",  // no element: the bubble shows its number alone
-      "sprites/enemy_1.svg", "sprites/enemy_2.svg", "sprites/enemy_3.svg",
-      "sprites/enemy_4.svg", "sprites/enemy_5.svg", "sprites/enemy_6.svg"};
+  static const std::vector<std::string> list = {"",  // no element: the bubble shows its number alone
+                                                "sprites/enemy_1.svg",
+                                                "sprites/enemy_2.svg",
+                                                "sprites/enemy_3.svg",
+                                                "sprites/enemy_4.svg",
+                                                "sprites/enemy_5.svg",
+                                                "sprites/enemy_6.svg"};
   return list;
 }
 
 const std::vector<std::string>& BossStageDescSprites() {
-  static const std::vector<std::string> list = {
-      "",
-      "sprites/boss_1.svg", "sprites/boss_2.svg", "sprites/boss_3.svg",
-      "sprites/boss_4.svg", "sprites/boss_5.svg", "sprites/boss_6.svg"};
+  static const std::vector<std::string> list = {"",
+                                                "sprites/boss_1.svg",
+                                                "sprites/boss_2.svg",
+                                                "sprites/boss_3.svg",
+                                                "sprites/boss_4.svg",
+                                                "sprites/boss_5.svg",
+                                                "sprites/boss_6.svg"};
   return list;
 }
 

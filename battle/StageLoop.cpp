@@ -6,9 +6,9 @@
 
 #include "battle/Enemy.h"
 #include "battle/StageDesc.h"
+#include "cats/TutorialPanel.h"
 #include "core/GameManager.h"
 #include "core/TextManager.h"
-#include "cats/TutorialPanel.h"
 #include "economy/ADGiftPanel.h"
 #include "economy/NewCatPanel.h"
 #include "platform/Log.h"
@@ -108,11 +108,20 @@ void GameManager::StageEvent(int stage) {
         StageTutorialStep();
       }
       break;
-    case 3: enemyCnt = 12; newCat(4); break;
-    case 4: enemyCnt = 15; newCat(8); break;
+    case 3:
+      enemyCnt = 12;
+      newCat(4);
+      break;
+    case 4:
+      enemyCnt = 15;
+      newCat(8);
+      break;
     case 6: newCat(12); break;
     case 7: once(1, [&] { hint(1); }); break;
-    case 21: enemyCnt = 20; once(2, [&] { hint(0); }); break;
+    case 21:
+      enemyCnt = 20;
+      once(2, [&] { hint(0); });
+      break;
     case 25: once(3, [&] { bossInfo(0); }); break;
     case 30: once(4, [&] { bossInfo(1); }); break;
     case 35: once(5, [&] { bossInfo(2); }); break;
@@ -171,8 +180,8 @@ ww::Routine GameManager::StageCor() {
   }
 
   int wave = std::min<int>(enemyCnt, std::min<int>(kBossIndex, int(enemies.size())));
-  if (wave < enemyCnt) ww::Log::Error("Only " + std::to_string(wave) + " enemy objects for a wave of " +
-                                      std::to_string(enemyCnt));
+  if (wave < enemyCnt)
+    ww::Log::Error("Only " + std::to_string(wave) + " enemy objects for a wave of " + std::to_string(enemyCnt));
   int c = 0;
   double t = 0;
   while (true) {
@@ -260,19 +269,24 @@ void GameManager::BigTextProc(const std::string& str) {
   banner->transform.localScale = {0.2f, 0.2f, 1};
   banner->SetActive(true);
   if (group) group->alpha = 1;
-  if (TextManager::Instance) TextManager::Instance->SetString(bigText, str);
-  else bigText->text = str;
+  if (TextManager::Instance)
+    TextManager::Instance->SetString(bigText, str);
+  else
+    bigText->text = str;
   tw.Scale(banner, {1, 1, 1}, 0.2f).OnComplete([this, banner, group] {
-    scene().tweens.DelayedCall(bigText, 1.f, [this, banner, group] {
-      auto done = [this, banner, group] {
-        if (group) group->alpha = 1;
-        bigText->color = ww::Color::White();
-        banner->SetActive(false);
-      };
-      if (group)
-        scene().tweens.Value(banner, 1, 0, 1, [group](float a) { group->alpha = a; }).OnComplete(done);
-      else
-        scene().tweens.Fade(banner, 0, 1).OnComplete(done);
-    }, /*realTime=*/true);
+    scene().tweens.DelayedCall(
+        bigText, 1.f,
+        [this, banner, group] {
+          auto done = [this, banner, group] {
+            if (group) group->alpha = 1;
+            bigText->color = ww::Color::White();
+            banner->SetActive(false);
+          };
+          if (group)
+            scene().tweens.Value(banner, 1, 0, 1, [group](float a) { group->alpha = a; }).OnComplete(done);
+          else
+            scene().tweens.Fade(banner, 0, 1).OnComplete(done);
+        },
+        /*realTime=*/true);
   });
 }

@@ -64,9 +64,7 @@ void DeactivateEnemies(GameManager& gm) {
 }
 
 // One element drawn from those unlocked (0, no element, among them).
-int RandomElement(GameManager& gm) {
-  return gm.scene().random.Range(0, std::max(1, gm.myInfo.unlockedTypeCnt));
-}
+int RandomElement(GameManager& gm) { return gm.scene().random.Range(0, std::max(1, gm.myInfo.unlockedTypeCnt)); }
 
 // Rebuilds the strip for the group just laid out.
 void ShowNewGroup(GameManager& gm) {
@@ -127,7 +125,9 @@ void GameManager::StageClear() {
     auto& tween = scene().tweens.Fill(gauge, step.fill, kGaugeTime);
     if (m == 3) {
       tween.OnComplete([this, gauge] {
-        scene().tweens.Fill(gauge, 0, kGaugeTime).OnComplete([this] { SetRewardPictures(*this, BossRewardFor(*this)); });
+        scene().tweens.Fill(gauge, 0, kGaugeTime).OnComplete([this] {
+          SetRewardPictures(*this, BossRewardFor(*this));
+        });
         FlyProc(kGaugeDiamonds, 1, gauge, -600, 0);
       });
     } else if (boss) {
@@ -191,13 +191,20 @@ void GameManager::NextStageSet() {
     d[3] = 0;
     d[4] = boss;
   };
-  if (s <= 20) d = {0, 0, 0, 0, 0};
-  else if (s == 21) d = {1, 0, 0, 0, 1};
-  else if (s == 26) introduce(2);
-  else if (s == 31) introduce(3);
-  else if (s == 36) introduce(4);
-  else if (s == 201) introduce(5);
-  else if (s == 301) introduce(6);
+  if (s <= 20)
+    d = {0, 0, 0, 0, 0};
+  else if (s == 21)
+    d = {1, 0, 0, 0, 1};
+  else if (s == 26)
+    introduce(2);
+  else if (s == 31)
+    introduce(3);
+  else if (s == 36)
+    introduce(4);
+  else if (s == 201)
+    introduce(5);
+  else if (s == 301)
+    introduce(6);
   else
     for (int i = 0; i < 5; ++i) d[size_t(i)] = i == a || i == b || i == c ? RandomElement(*this) : 0;
   ShowNewGroup(*this);

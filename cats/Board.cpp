@@ -80,8 +80,10 @@ void GameManager::TouchUpdate() {
   for (ww::Collider* c : s.physics.OverlapPointAll(world.xy()))
     if (c->gameObject->tag == "MakeSlot") overMake = true;
   // Over the field the cat is already a fighter: it aims and shoots while carried.
-  if (overMake) cat->SetMakeSlot();
-  else cat->SetFieldSlot();
+  if (overMake)
+    cat->SetMakeSlot();
+  else
+    cat->SetFieldSlot();
 
   ww::Vec3 held = cam->CanvasToWorld(point + offset.xy());
   held.z = cat->gameObject->position().z;
@@ -106,14 +108,17 @@ void GameManager::CatPointerUp() {
 
   if (cat2) {
     if (cat2->id == cat1->id && cat2->grade == cat1->grade) {
-      if (!cat1->isUnion && !cat2->isUnion) StartRoutine(UnionCor(cat1, cat2));
+      if (!cat1->isUnion && !cat2->isUnion)
+        StartRoutine(UnionCor(cat1, cat2));
       else if (CatSlot* home = cat1->catSlot) {
         ww::Vec3 p = home->gameObject->position();
         p.z = cat1->gameObject->position().z;
         cat1->gameObject->SetPosition(p);
         // Carried over the field it took field look; back in a make slot it must not shoot.
-        if (home->isField) cat1->SetFieldSlot();
-        else cat1->SetMakeSlot();
+        if (home->isField)
+          cat1->SetFieldSlot();
+        else
+          cat1->SetMakeSlot();
       }
     } else {
       CatSwap(cat1, cat2);
@@ -142,8 +147,10 @@ void GameManager::CatPointerUp() {
     if (!recycled) {
       CatSlot* home = cat1->catSlot ? cat1->catSlot : FindSlot(cat1->slotID);
       CatSlot* target = candidate && (candidate->cat == nullptr || candidate->cat == cat1) ? candidate : home;
-      if (target) CatSetSlot(cat1, target, true);
-      else ww::Log::Error("a dropped cat has no slot to return to");
+      if (target)
+        CatSetSlot(cat1, target, true);
+      else
+        ww::Log::Error("a dropped cat has no slot to return to");
     }
   }
 
@@ -289,8 +296,10 @@ void GameManager::slotDataSave() {
   auto add = [&](const std::vector<CatSlot*>& slots) {
     for (CatSlot* s : slots) {
       if (!s) continue;
-      if (s->cat) fresh.push_back({s->id, 1, s->cat->id, s->cat->grade});
-      else fresh.push_back({s->id, 0, 0, 0});
+      if (s->cat)
+        fresh.push_back({s->id, 1, s->cat->id, s->cat->grade});
+      else
+        fresh.push_back({s->id, 0, 0, 0});
     }
   };
   add(makeSlots);

@@ -19,7 +19,7 @@ namespace {
 constexpr ww::Vec2 kMakeBtnPos{540, 1800};
 constexpr float kMakeBtnSize = 230;
 constexpr float kRecycleWorldSize = 1.55f;
-constexpr int kRecycleOrder = 45;  // over resting cats and effects, under a lifted cat
+constexpr int kRecycleOrder = 45;         // over resting cats and effects, under a lifted cat
 constexpr float kMakeAreaMargin = 0.75f;  // world units around the outer cells' centres
 constexpr int kEffectOrder = 40;
 
@@ -81,21 +81,22 @@ void BuildBoardObjects(ww::Scene& s, GameManager& gm) {
 
   // The make button: a round button, the charge ring filling around it, the cover while no
   // charge is left, the charges below and the make grade on a badge.
-  auto* btnImage = MakePicture(s, "makeBtn", hud, "sprites/make_btn.svg", kMakeBtnPos,
-                               {kMakeBtnSize, kMakeBtnSize}, true);
+  auto* btnImage =
+      MakePicture(s, "makeBtn", hud, "sprites/make_btn.svg", kMakeBtnPos, {kMakeBtnSize, kMakeBtnSize}, true);
   gm.makeBtn = btnImage->gameObject;
   auto* button = gm.makeBtn->AddComponent<ww::Button>();
   // Usable from stage 2 on; on stage 1 the tutorial hands the button over.
   button->interactable = false;
   button->onClick = [&gm] { gm.MakeBtnClick(); };
 
-  gm.tearImage = MakePicture(s, "fill", gm.makeBtn, "sprites/make_fill.svg", {0, 0},
-                             {kMakeBtnSize, kMakeBtnSize}, false);
+  gm.tearImage =
+      MakePicture(s, "fill", gm.makeBtn, "sprites/make_fill.svg", {0, 0}, {kMakeBtnSize, kMakeBtnSize}, false);
   gm.tearImage->fillMethod = ww::FillMethod::Radial360;
   gm.tearImage->fillAmount = 0;
 
-  gm.makeMaskObj = MakePicture(s, "cover", gm.makeBtn, "sprites/make_cover.svg", {0, 0},
-                               {kMakeBtnSize, kMakeBtnSize}, false)->gameObject;
+  gm.makeMaskObj =
+      MakePicture(s, "cover", gm.makeBtn, "sprites/make_cover.svg", {0, 0}, {kMakeBtnSize, kMakeBtnSize}, false)
+          ->gameObject;
   gm.makeMaskObj->SetActive(false);
 
   gm.makeCntText = MakeLabel(s, "makeCnt", gm.makeBtn, {0, 52}, {180, 56}, 44);

@@ -7,7 +7,9 @@
 
 class Cat;
 class Enemy;
-namespace ww { class Collider; }
+namespace ww {
+class Collider;
+}
 
 class Bullet : public ww::Behaviour {
  public:

@@ -137,13 +137,17 @@ void Cat::OnDisable() {
   // A cat that leaves the board while the ice boss holds it comes back from the pool free.
   isLock = false;
   if (silenceObj) {
-    if (auto* pools = ObjectPoolManager::Instance) pools->Despawn(silenceObj);
-    else silenceObj->SetActive(false);
+    if (auto* pools = ObjectPoolManager::Instance)
+      pools->Despawn(silenceObj);
+    else
+      silenceObj->SetActive(false);
     silenceObj = nullptr;
   }
   if (gradeText && gradeText->activeSelf()) {
-    if (auto* pools = ObjectPoolManager::Instance) pools->Despawn(gradeText);
-    else gradeText->SetActive(false);
+    if (auto* pools = ObjectPoolManager::Instance)
+      pools->Despawn(gradeText);
+    else
+      gradeText->SetActive(false);
   }
   gradeText = nullptr;
   if (attackRoutine) StopRoutine(attackRoutine);
@@ -327,17 +331,20 @@ void Cat::PlayAttackClip() {
     tw.Kill(body_);
     ww::GameObject* b = body_;
     float lean = dir.x >= 0 ? -1.f : 1.f;
-    tw.Value(b, 0, 1, kAttackClip, [b, lean](float p) {
-      float hop = std::sin(p * 3.14159f);
-      float squash = p < 0.2f ? p / 0.2f : (p < 0.5f ? 1 - (p - 0.2f) / 0.3f : 0);
-      b->transform.localPosition.y = 0.16f * hop;
-      b->transform.localScale = {1 + 0.14f * squash, 1 - 0.16f * squash + 0.06f * hop, 1};
-      b->transform.localRotation = lean * 9 * hop;
-    }).SetEase(ww::Ease::Linear).OnComplete([b] {
-      b->transform.localScale = {1, 1, 1};
-      b->transform.localRotation = 0;
-      b->transform.localPosition.y = 0;
-    });
+    tw.Value(b, 0, 1, kAttackClip,
+             [b, lean](float p) {
+               float hop = std::sin(p * 3.14159f);
+               float squash = p < 0.2f ? p / 0.2f : (p < 0.5f ? 1 - (p - 0.2f) / 0.3f : 0);
+               b->transform.localPosition.y = 0.16f * hop;
+               b->transform.localScale = {1 + 0.14f * squash, 1 - 0.16f * squash + 0.06f * hop, 1};
+               b->transform.localRotation = lean * 9 * hop;
+             })
+        .SetEase(ww::Ease::Linear)
+        .OnComplete([b] {
+          b->transform.localScale = {1, 1, 1};
+          b->transform.localRotation = 0;
+          b->transform.localPosition.y = 0;
+        });
   }
   auto* relay = body_ ? body_->GetComponent<::Attack>() : nullptr;
   if (!relay || !anim) {

@@ -45,11 +45,11 @@ class Cat : public ww::Behaviour {
   bool isUnion = false;  // inside a make/merge/squad animation
   bool isLock = false;   // locked by a boss
 
-  ww::Animator* anim = nullptr;  // triggers "Attack", "Idle"; boolean "Lock"
+  ww::Animator* anim = nullptr;                      // triggers "Attack", "Idle"; boolean "Lock"
   std::vector<ww::SpriteRenderer*> spriteRenderers;  // body layers (field look)
-  ww::SpriteRenderer* face = nullptr;   // resting face
-  ww::SpriteRenderer* face2 = nullptr;  // attack face
-  ww::GameObject* gradeText = nullptr;  // pooled label (a ww::Text)
+  ww::SpriteRenderer* face = nullptr;                // resting face
+  ww::SpriteRenderer* face2 = nullptr;               // attack face
+  ww::GameObject* gradeText = nullptr;               // pooled label (a ww::Text)
   Enemy* target = nullptr;
   CatSlot* catSlot = nullptr;
   ww::GameObject* silenceObj = nullptr;  // lock marker placed by the ice boss
@@ -102,7 +102,7 @@ class Cat : public ww::Behaviour {
  private:
   void WriteGradeLabel();
   void PlaceGradeLabel();  // over gradeTextPos, in the label canvas
-  void PlayAttackClip();  // what the "Attack" trigger plays
+  void PlayAttackClip();   // what the "Attack" trigger plays
   void PlayIdleClip();
   void SetLockLook(bool locked);
   ww::GameObject* body_ = nullptr;  // the animated part of the field look
@@ -113,8 +113,8 @@ class Cat : public ww::Behaviour {
 class Attack : public ww::Behaviour {
  public:
   Cat* cat = nullptr;
-  void Att();      // the shot
+  void Att();  // the shot
   void Idle();
-  void Effect();   // the flash
-  void AttEnd();   // back to the resting face, then idle
+  void Effect();  // the flash
+  void AttEnd();  // back to the resting face, then idle
 };

@@ -25,8 +25,7 @@ constexpr int kBulletsPerCat = 3;
 constexpr float kCatSize = 1.1f;  // world units
 constexpr int kBulletOrder = 30, kEffectOrder = 40, kShadowOrder = -10;
 
-const char* const kEffects[] = {"fireEffect", "poisonEffect", "iceEffect",
-                                "windEffect", "lightEffect", "darkEffect"};
+const char* const kEffects[] = {"fireEffect", "poisonEffect", "iceEffect", "windEffect", "lightEffect", "darkEffect"};
 
 Cat* AddElementCat(ww::GameObject* o, int group) {
   switch (group) {

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float kMakeCellSize = 1.18f;   // world units; the grid's pitch leaves a small gap
+constexpr float kMakeCellSize = 1.18f;  // world units; the grid's pitch leaves a small gap
 constexpr float kFieldCellSize = 1.25f;
 constexpr int kSlotOrder = -20;
 constexpr float kOutlinePeriod = 0.2f;

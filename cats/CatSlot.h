@@ -17,8 +17,8 @@ class CatSlot : public ww::Behaviour {
 
   int id = 0;
   bool isField = false;
-  Cat* cat = nullptr;                        // the occupant, or none
-  ww::GameObject* outlineObj = nullptr;      // ring shown while a field slot is empty
+  Cat* cat = nullptr;                    // the occupant, or none
+  ww::GameObject* outlineObj = nullptr;  // ring shown while a field slot is empty
   ww::SpriteRenderer* slotRenderer = nullptr;
   // Drawn in the cell's place while it is closed, so the player sees where the board grows.
   // Kept outside the cell's own object: a closed cell is an inactive object.
@@ -43,5 +43,4 @@ class CatSlot : public ww::Behaviour {
 
 // Builds one cell object at a world position: its picture, the collider tagged "CatSlot"
 // and, for make cells, the "MakeSlot" marker that gives a dragged cat its make look.
-CatSlot* MakeCatSlot(ww::Scene& scene, int id, bool isField, ww::Vec3 worldPos,
-                     ww::GameObject* parent);
+CatSlot* MakeCatSlot(ww::Scene& scene, int id, bool isField, ww::Vec3 worldPos, ww::GameObject* parent);

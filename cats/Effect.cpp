@@ -24,8 +24,10 @@ void Effect::Play() {
   gameObject->transform.localScale = {0.45f, 0.45f, 1};
   gameObject->transform.localRotation = 0;
   tw.Scale(gameObject, {1.15f, 1.15f, 1}, duration).SetEase(ww::Ease::OutCubic).OnComplete([this] {
-    if (ObjectPoolManager::Instance) ObjectPoolManager::Instance->Despawn(gameObject);
-    else gameObject->SetActive(false);
+    if (ObjectPoolManager::Instance)
+      ObjectPoolManager::Instance->Despawn(gameObject);
+    else
+      gameObject->SetActive(false);
   });
   tw.Fade(gameObject, 0, duration * 0.55f).SetDelay(duration * 0.45f).SetEase(ww::Ease::InQuad);
   tw.Rotate(gameObject, 25, duration);
@@ -35,8 +37,10 @@ void Effect::Update() {
   if (!follow) return;
   if (!follow->gameObject->activeInHierarchy()) {
     follow = nullptr;
-    if (ObjectPoolManager::Instance) ObjectPoolManager::Instance->Despawn(gameObject);
-    else gameObject->SetActive(false);
+    if (ObjectPoolManager::Instance)
+      ObjectPoolManager::Instance->Despawn(gameObject);
+    else
+      gameObject->SetActive(false);
     return;
   }
   gameObject->SetPosition(follow->gameObject->position());

@@ -6,6 +6,8 @@
 void FireCat::Skill(Enemy* enemy) {
   if (!enemy) return;
   Effect::Place("fireEffect", enemy->gameObject->position());
-  if (rarity < 2) enemy->Splash(damage, skillValue);
-  else enemy->Splashstun(damage, skillValue, skillValue2);
+  if (rarity < 2)
+    enemy->Splash(damage, skillValue);
+  else
+    enemy->Splashstun(damage, skillValue, skillValue2);
 }

@@ -41,8 +41,8 @@ void GameManager::MakeCntCheck() {
     maketime -= myInfo.maketime;
     myInfo.makeCurCnt += 1;
     if (TextManager::Instance)
-      TextManager::Instance->SetString(makeCntText, std::to_string(myInfo.makeCurCnt) + "/" +
-                                                        std::to_string(myInfo.makeMaxCnt));
+      TextManager::Instance->SetString(makeCntText,
+                                       std::to_string(myInfo.makeCurCnt) + "/" + std::to_string(myInfo.makeMaxCnt));
     else if (makeCntText)
       makeCntText->text = std::to_string(myInfo.makeCurCnt) + "/" + std::to_string(myInfo.makeMaxCnt);
   }
@@ -74,8 +74,10 @@ void GameManager::MakeCatIn(CatSlot* slot) {
   if (AudioManager::Instance) AudioManager::Instance->PlaySound("MakeCat", 1);
 
   int kind = 0;
-  if (!myInfo.selectCats.empty()) kind = myInfo.selectCats[size_t(s.random.Range(0, int(myInfo.selectCats.size())))];
-  else ww::Log::Error("the squad is empty; making cat 0");
+  if (!myInfo.selectCats.empty())
+    kind = myInfo.selectCats[size_t(s.random.Range(0, int(myInfo.selectCats.size())))];
+  else
+    ww::Log::Error("the squad is empty; making cat 0");
   if (myInfo.rebirthCnt == 0 && myInfo.stage == 3 && myInfo.tutorial == 2) kind = kTutorialPoisonCat;
 
   auto* pools = ObjectPoolManager::Instance;

@@ -50,8 +50,10 @@ void FadeAndReturn(ww::Scene& s, ww::GameObject* label, ww::Vec3 restScale) {
     s.tweens.Fade(label, 0, kPopFade).OnComplete([label, restScale] {
       if (auto* t = label->GetComponent<ww::Text>()) t->color = ww::Color::White();
       label->transform.localScale = restScale;
-      if (ObjectPoolManager::Instance) ObjectPoolManager::Instance->Despawn(label);
-      else label->SetActive(false);
+      if (ObjectPoolManager::Instance)
+        ObjectPoolManager::Instance->Despawn(label);
+      else
+        label->SetActive(false);
     });
   });
 }
@@ -80,8 +82,7 @@ void GameManager::GradePop(Cat* cat, int shownGrade) {
 
 ww::Routine GameManager::UnionCor(Cat* cat1, Cat* cat2) {
   if (!cat1 || !cat2) co_return;
-  if (myInfo.rebirthCnt == 0 && myInfo.stage == 2 && cat2->catSlot &&
-      cat2->catSlot->id == CatSlot::kFirstFieldId) {
+  if (myInfo.rebirthCnt == 0 && myInfo.stage == 2 && cat2->catSlot && cat2->catSlot->id == CatSlot::kFirstFieldId) {
     // The tutorial's stage 2 wants the merge among the make slots.
     if (cat1->catSlot) CatSetSlot(cat1, cat1->catSlot, true);
     co_return;
@@ -203,8 +204,10 @@ void GameManager::CatUpGradeProc(Cat* cat) {
     if (Alive(cat)) ChangeSlotDataGrade(cat, cat->catSlot);
     SaveMyInfo();
   };
-  if (label) scene().tweens.Scale(label, {1.5f, 1.5f, 1.5f}, kPopGrow).OnComplete(raise);
-  else raise();
+  if (label)
+    scene().tweens.Scale(label, {1.5f, 1.5f, 1.5f}, kPopGrow).OnComplete(raise);
+  else
+    raise();
 }
 
 void GameManager::AutoMerge(Cat* cat1, Cat* cat2) {

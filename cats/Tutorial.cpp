@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr float kTapTime = 1.f;       // the finger's slide onto the make button
-constexpr float kFieldDrag = 2.5f;    // from the first make cell to the first field cell
-constexpr float kMergeDrag = 1.f;     // from make cell 1 onto make cell 0
-constexpr float kMergedDrag = 1.5f;   // from the merged cat to the second field cell
+constexpr float kTapTime = 1.f;      // the finger's slide onto the make button
+constexpr float kFieldDrag = 2.5f;   // from the first make cell to the first field cell
+constexpr float kMergeDrag = 1.f;    // from make cell 1 onto make cell 0
+constexpr float kMergedDrag = 1.5f;  // from the merged cat to the second field cell
 
 ww::GameObject* SlotObject(const std::vector<CatSlot*>& slots, size_t i) {
   return i < slots.size() && slots[i] ? slots[i]->gameObject : nullptr;

@@ -5,7 +5,9 @@
 #include "platform/Object.h"
 #include "platform/UI.h"
 
-namespace ww { class Scene; }
+namespace ww {
+class Scene;
+}
 
 namespace tutorialfinger {
 

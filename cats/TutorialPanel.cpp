@@ -29,8 +29,10 @@ std::string Word(int index) { return TextManager::Instance ? TextManager::Instan
 
 void SetLabel(ww::Text* label, const std::string& text) {
   if (!label) return;
-  if (TextManager::Instance) TextManager::Instance->SetString(label, text);
-  else label->text = text;
+  if (TextManager::Instance)
+    TextManager::Instance->SetString(label, text);
+  else
+    label->text = text;
 }
 
 void Show(ww::Image* image, bool shown) {
@@ -162,8 +164,10 @@ TutorialPanel* BuildTutorialPanel(ww::Scene& s) {
   // Page 0 tells of elemental enemies, page 1 of levelling cards up, page 2 of merging.
   p->tutorialDatas = {{"sprites/enemy_2.svg"}, {"sprites/item_24.svg"}, {"sprites/item_29.svg"}};
   // One boss per element, fire first, each in front of its element's burst.
-  static const char* kEffects[] = {"fireEffect", "poisonEffect", "iceEffect", "windEffect", "lightEffect", "darkEffect"};
+  static const char* kEffects[] = {"fireEffect", "poisonEffect", "iceEffect",
+                                   "windEffect", "lightEffect",  "darkEffect"};
   for (int i = 0; i < kBossPages; ++i)
-    p->bossDatas.push_back({std::string("sprites/") + kEffects[i] + ".svg", "sprites/boss_" + std::to_string(i + 1) + ".svg"});
+    p->bossDatas.push_back(
+        {std::string("sprites/") + kEffects[i] + ".svg", "sprites/boss_" + std::to_string(i + 1) + ".svg"});
   return p;
 }

@@ -40,7 +40,9 @@ class TutorialPanel : public Panel {
   void SetBoss(int id);
 };
 
-namespace ww { class Scene; }
+namespace ww {
+class Scene;
+}
 // The panel object (inactive) under the Panels canvas, with its pages' pictures.
 TutorialPanel* BuildTutorialPanel(ww::Scene& scene);
 

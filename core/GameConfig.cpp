@@ -30,8 +30,10 @@ void ReadEase(const ww::Json& eases, const char* key, ww::Ease& out) {
   if (!Read(eases, key, name)) return;
   bool ok = false;
   ww::Ease e = ww::EaseFromName(name, &ok);
-  if (ok) out = e;
-  else ww::Log::Error(fmt::format("game.json: unknown ease \"{}\" for {}", name, key));
+  if (ok)
+    out = e;
+  else
+    ww::Log::Error(fmt::format("game.json: unknown ease \"{}\" for {}", name, key));
 }
 
 }  // namespace
@@ -59,8 +61,10 @@ GameConfig GameConfig::Load(const std::string& resource) {
   Read(j, "diamond", c.diamond);
   std::vector<int> hp;
   if (Read(j, "hpIncrease", hp)) {
-    if (hp.size() == 4 && hp[1] > 0 && hp[3] > 0) std::copy(hp.begin(), hp.end(), c.hpIncrease.begin());
-    else ww::Log::Error("game.json: hpIncrease needs four numbers with non-zero divisors; using the default");
+    if (hp.size() == 4 && hp[1] > 0 && hp[3] > 0)
+      std::copy(hp.begin(), hp.end(), c.hpIncrease.begin());
+    else
+      ww::Log::Error("game.json: hpIncrease needs four numbers with non-zero divisors; using the default");
   }
   Read(j, "lastStage", c.lastStage);
   Read(j, "chapterFirstStages", c.chapterFirstStages);

@@ -106,7 +106,8 @@ void GameManager::OnApplicationFocus(bool focused) {
     SaveMyInfo();
     return;
   }
-  scene().tweens.DelayedCall(&absenceChecked, 1.f, [this] { CheckTime(); }, /*realTime=*/true);
+  scene().tweens.DelayedCall(
+      &absenceChecked, 1.f, [this] { CheckTime(); }, /*realTime=*/true);
 }
 
 void GameManager::SetCameraSize(float w, float h) {

@@ -74,9 +74,9 @@ class GameManager : public ww::Behaviour {
   void StampNewRecordTimes();  // the device time into the three date arrays
   void EscBtnClick();          // the back key
   bool IsBeginner() const { return myInfo.rebirthCnt == 0 && myInfo.stage <= 3; }
-  void StartUpBoard();         // creation steps 16 to 24 (map, strip, slots, cats)
-  void ShowBossFailState();    // creation step 18
-  void ChapterRewardGauge();   // first-frame step 6
+  void StartUpBoard();        // creation steps 16 to 24 (map, strip, slots, cats)
+  void ShowBossFailState();   // creation step 18
+  void ChapterRewardGauge();  // first-frame step 6
 
   // ======================================================== economy/ clock, absence (1.5)
   ww::DateTime currentTime{}, dayShopResetTime{}, freeBoxTime{};
@@ -114,12 +114,12 @@ class GameManager : public ww::Behaviour {
   void SetStageDescColor();  // the strip highlight: enemyType from the current stage's entry
   MapLayout* map = nullptr;  // the current chapter's layout object (battle/MapLayout.h)
   std::vector<std::string> stageDescSprites, bossStageDescSprites;  // strip pictures by element
-  void EnemyDie(ww::Vec3 pos);  // the star reward of a normal enemy's death
-  ww::BigInteger EnemySpawnHp() const;  // a normal enemy's maximum hit points at spawn
-  ww::BigInteger BossSpawnHp();         // the boss's; spends isHpBooster
-  void GrowHitPoints();                 // a clear's growth; none while a lost boss waits
-  void StageEvent(int stage);           // one-time events at a stage's start (no rebirth yet)
-  void StageTutorialStep();             // stage 2 and 3: point the finger at the make button
+  void EnemyDie(ww::Vec3 pos);                                      // the star reward of a normal enemy's death
+  ww::BigInteger EnemySpawnHp() const;                              // a normal enemy's maximum hit points at spawn
+  ww::BigInteger BossSpawnHp();                                     // the boss's; spends isHpBooster
+  void GrowHitPoints();                                             // a clear's growth; none while a lost boss waits
+  void StageEvent(int stage);  // one-time events at a stage's start (no rebirth yet)
+  void StageTutorialStep();    // stage 2 and 3: point the finger at the make button
 
   // ======================================================== battle/ bosses, results, chapters
   ww::GameObject* bossFightBtn = nullptr;
@@ -134,32 +134,32 @@ class GameManager : public ww::Behaviour {
   std::vector<std::string> rewardSprites, rewardFillSprites;  // [0] diamonds, [1] boss box, [2] last-boss box
   ww::Image* stageFailImage = nullptr;
   ww::Color stageFailColor = ww::Color::White();  // the flash's colour at rest
-  std::vector<ww::Vec3> clearEffectPos;  // world positions of the clear effect
+  std::vector<ww::Vec3> clearEffectPos;           // world positions of the clear effect
   ChapterPanel* chapterPanel = nullptr;
   ww::GameObject* bg = nullptr;
   std::vector<ww::GameObject*> bgs;
   std::vector<std::string> bgSprites;
   void StageClear();
   void StageFail();
-  void SetBossFail();       // enter the boss-fail state
-  void CatsUnLock();        // every cat locked by the ice boss is free again
+  void SetBossFail();  // enter the boss-fail state
+  void CatsUnLock();   // every cat locked by the ice boss is free again
   void BossFightBtnClick();
-  void BossRetry();         // the boss-retry advert's reward: the boss again at 70 %
-  void BossDie();           // the boss's reward, paid by the clear
+  void BossRetry();                   // the boss-retry advert's reward: the boss again at 70 %
+  void BossDie();                     // the boss's reward, paid by the clear
   void PoisonBossSkill(Enemy* boss);  // one enemy called up at the boss
   void IceSkill(Enemy* boss);         // lock one free field cat
   void DarkSkill();                   // one field cat loses a grade
   void UpdateFightBossBubble(bool isKorean);
-  void NextStageSet();      // lays out the next stage group (the boss box's closing action)
-  void NextChapterProc();   // the chapter move, then the next group
-  bool CheckLastStage();    // the strip's boss is the last boss of a chapter
+  void NextStageSet();     // lays out the next stage group (the boss box's closing action)
+  void NextChapterProc();  // the chapter move, then the next group
+  bool CheckLastStage();   // the strip's boss is the last boss of a chapter
   void SetBG();
   void ChapterBtnClick();
 
   // ======================================================== cats/ tower, damage, skills
-  std::vector<Cat*> allCats;  // one template per card 0 to 23
-  void SetPercent();          // makePercent / unionPercent from cards 28 and 29
-  void SetAllCatStats();      // each template cat gets its card's stats
+  std::vector<Cat*> allCats;           // one template per card 0 to 23
+  void SetPercent();                   // makePercent / unionPercent from cards 28 and 29
+  void SetAllCatStats();               // each template cat gets its card's stats
   void GetPercent() { SetPercent(); }  // the name the item screens call it by
   void SetStandardDamage(Cat* cat);    // card stats and the grade formula
   void ChangeStandarDamage();          // every board cat after a card level-up
@@ -211,15 +211,15 @@ class GameManager : public ww::Behaviour {
   void AutoMerge(Cat* cat1, Cat* cat2);
   void AutoMerge(Cat* cat);
   void AutoMergeAll();
-  CatSlot* FindSlot(int id);  // the open or closed slot of that id on the current map, or none
-  ww::Vec2 RecycleCanvasPosition() const;  // where a finger lets a cat go into the recycle bin
-  void ShowRecycle(bool show);  // the recycle bin in the make button's place, or back
-  void TintMakeCats(Cat* lifted);  // equal partners white, the rest grey; none: all white
+  CatSlot* FindSlot(int id);                // the open or closed slot of that id on the current map, or none
+  ww::Vec2 RecycleCanvasPosition() const;   // where a finger lets a cat go into the recycle bin
+  void ShowRecycle(bool show);              // the recycle bin in the make button's place, or back
+  void TintMakeCats(Cat* lifted);           // equal partners white, the rest grey; none: all white
   void GradePop(Cat* cat, int shownGrade);  // the floating grade number in the element colour
-  void StopFingerPointer();  // the tutorial's pointer stopped and its animations killed
-  ww::GameObject* makeArea = nullptr;  // tagged "MakeSlot": a cat carried over it takes make look
-  void PlaceMakeArea();                // fits the make area around the current map's make slots
-  void MakeCatIn(CatSlot* slot);       // one made cat, popping into that slot
+  void StopFingerPointer();                 // the tutorial's pointer stopped and its animations killed
+  ww::GameObject* makeArea = nullptr;       // tagged "MakeSlot": a cat carried over it takes make look
+  void PlaceMakeArea();                     // fits the make area around the current map's make slots
+  void MakeCatIn(CatSlot* slot);            // one made cat, popping into that slot
   // The tutorial's steps inside the board's operations (set by the tutorial): a make press
   // on the first run, and a finished merge (the merged cat).
   std::function<void()> tutorialMakeStep;
@@ -261,9 +261,9 @@ class GameManager : public ww::Behaviour {
   ww::GameObject* cashPos = nullptr;    // where star icons fly to
   ww::GameObject* opalImage = nullptr;  // where diamond icons fly to
   // (the flight eases are config.plusCashEase, CashEase, flyEase, flyEase2)
-  std::vector<ww::Text*> plusCashTexts;  // floating "+n" labels of star gains
-  ww::Text* shopValueText = nullptr;     // floating plus label of diamonds and points
-  ww::Image* shopValueIcon = nullptr;    // the icon among its children
+  std::vector<ww::Text*> plusCashTexts;   // floating "+n" labels of star gains
+  ww::Text* shopValueText = nullptr;      // floating plus label of diamonds and points
+  ww::Image* shopValueIcon = nullptr;     // the icon among its children
   std::vector<std::string> moneySprites;  // flying icons by resource id 0 to 3
   std::vector<ww::Image*> flyObjs, flyObjs2;
   ww::GameObject* catNewObj = nullptr;

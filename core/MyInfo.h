@@ -50,7 +50,7 @@ struct OpenItem {
 };
 
 inline constexpr int kNoLevelCap = INT_MAX;
-inline constexpr int kCardCount = 30;     // ids 0-23 cats, 24-29 item cards
+inline constexpr int kCardCount = 30;  // ids 0-23 cats, 24-29 item cards
 inline constexpr int kSlotCount = 27;
 inline constexpr int kDayShopCount = 5;
 

@@ -20,8 +20,8 @@ std::string_view TrimSpace(std::string_view s) {
 // Moves an unreadable save out of the way under a name stamped with the time it was
 // found, so the new record that replaces it does not destroy what the player had.
 void KeepAside(const std::string& path, const ww::DateTime& now, const std::string& reason) {
-  std::string stamp = fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", now.year, now.month, now.day,
-                                  now.hour, now.minute, now.second);
+  std::string stamp =
+      fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", now.year, now.month, now.day, now.hour, now.minute, now.second);
   std::string aside = path + ".bad-" + stamp;
   for (int n = 2; ww::FileExists(aside); ++n) aside = path + ".bad-" + stamp + "-" + std::to_string(n);
   std::string error;
@@ -29,16 +29,14 @@ void KeepAside(const std::string& path, const ww::DateTime& now, const std::stri
     ww::Log::Error("Save file " + path + " could not be loaded (" + reason + "); kept as " + aside +
                    ", starting a new record.");
   } else {
-    ww::Log::Error("Save file " + path + " could not be loaded (" + reason +
-                   ") nor kept aside (" + error + "); starting a new record.");
+    ww::Log::Error("Save file " + path + " could not be loaded (" + reason + ") nor kept aside (" + error +
+                   "); starting a new record.");
   }
 }
 
 }  // namespace
 
-std::string EncodeSave(const MyInfo& record) {
-  return ww::Base64::Encode(MyInfoToJson(record).dump());
-}
+std::string EncodeSave(const MyInfo& record) { return ww::Base64::Encode(MyInfoToJson(record).dump()); }
 
 bool DecodeSave(const std::string& fileText, MyInfo& out, std::string* error) {
   std::string bytes;

@@ -51,8 +51,7 @@ void ResetLevelCaps(MyInfo& record);
 // recomputed from `hpIncrease`, and Version. A record already at `version` is left alone
 // (false). The caller writes the file afterwards and sets its live hit points from
 // enemyHpstr and bossHpstr.
-bool ApplyVersionPatch(MyInfo& record, const std::array<int, 4>& hpIncrease,
-                       const std::string& version);
+bool ApplyVersionPatch(MyInfo& record, const std::array<int, 4>& hpIncrease, const std::string& version);
 
 // A new game: Init, then the configured starting amounts.
 void ResetRecord(MyInfo& record, int startTear, int startDiamond);

@@ -14,7 +14,8 @@ namespace {
 
 // Each record's members in declaration order; writer and reader both walk these, so the
 // file's member order cannot drift from the records'.
-template <class R, class V> void Members(R& c, V& v) {
+template <class R, class V>
+void Members(R& c, V& v) {
   v("cardID", c.cardID);
   v("level", c.level);
   v("maxLevel", c.maxLevel);
@@ -34,27 +35,31 @@ template <class R, class V> void Members(R& c, V& v) {
   v("upSkillvalue2", c.upSkillvalue2);
 }
 
-template <class R, class V> void SlotMembers(R& s, V& v) {
+template <class R, class V>
+void SlotMembers(R& s, V& v) {
   v("slotID", s.slotID);
   v("isCat", s.isCat);
   v("catID", s.catID);
   v("catGrade", s.catGrade);
 }
 
-template <class R, class V> void DayShopMembers(R& d, V& v) {
+template <class R, class V>
+void DayShopMembers(R& d, V& v) {
   v("itemID", d.itemID);
   v("cnt", d.cnt);
   v("isSell", d.isSell);
   v("price", d.price);
 }
 
-template <class R, class V> void OpenItemMembers(R& o, V& v) {
+template <class R, class V>
+void OpenItemMembers(R& o, V& v) {
   v("id", o.id);
   v("curcnt", o.curcnt);
   v("maxcnt", o.maxcnt);
 }
 
-template <class R, class V> void RecordMembers(R& r, V& v) {
+template <class R, class V>
+void RecordMembers(R& r, V& v) {
   v("Version", r.Version);
   v("chapter", r.chapter);
   v("stage", r.stage);
@@ -127,19 +132,22 @@ struct Writer {
   void operator()(const char* name, const int& v) { out[name] = v; }
   void operator()(const char* name, const float& v) { out[name] = FloatValue(v); }
   void operator()(const char* name, const std::string& v) { out[name] = ww::Utf8::Sanitize(v); }
-  template <size_t N> void operator()(const char* name, const std::array<int, N>& v) {
+  template <size_t N>
+  void operator()(const char* name, const std::array<int, N>& v) {
     out[name] = Json(v);
   }
   void operator()(const char* name, const std::vector<int>& v) { out[name] = Json(v); }
   void Date(const char* name, const DateArr& v) { out[name] = Json(v); }
-  template <class T> void operator()(const char* name, const std::vector<T>& list) {
+  template <class T>
+  void operator()(const char* name, const std::vector<T>& list) {
     Json arr = Json::array();
     for (const T& item : list) arr.push_back(Object(item));
     out[name] = std::move(arr);
   }
   void operator()(const char* name, const OpenItem& v) { out[name] = Object(v); }
 
-  template <class T> static Json Object(const T& item) {
+  template <class T>
+  static Json Object(const T& item) {
     Json obj = Json::object();
     Writer w{obj};
     if constexpr (std::is_same_v<T, CardData>) Members(item, w);
@@ -201,7 +209,8 @@ class Reader {
       Complain(name, "is not text");
     }
   }
-  template <size_t N> void operator()(const char* name, std::array<int, N>& field) {
+  template <size_t N>
+  void operator()(const char* name, std::array<int, N>& field) {
     const Json* v = Find(name);
     if (!v) return;
     if (!v->is_array()) return Complain(name, "is not an array");
@@ -234,13 +243,14 @@ class Reader {
     }
     // Normalised here, so every date array in memory holds six entries of a real date.
     if (!ints || !IsDateArr(parts)) {
-      ww::Log::Error("Save member [ " + at_ + name + " ] holds no valid date; read as " +
-                     kFallbackDate.ToString() + ".");
+      ww::Log::Error("Save member [ " + at_ + name + " ] holds no valid date; read as " + kFallbackDate.ToString() +
+                     ".");
     }
     field = DateTimeToArr(ints ? ArrToDateTime(parts) : kFallbackDate);
   }
   // The three lists: anything but an array reads as missing, for RepairRecord to mend.
-  template <class T> void operator()(const char* name, std::vector<T>& list) {
+  template <class T>
+  void operator()(const char* name, std::vector<T>& list) {
     list.clear();
     auto it = obj_.find(name);
     if (it == obj_.end() || it->is_null()) return;
@@ -249,8 +259,7 @@ class Reader {
       const Json& e = (*it)[i];
       std::string at = at_ + name + "[" + std::to_string(i) + "].";
       if (!e.is_object()) {
-        ww::Log::Error("Save member [ " + at_ + name + "[" + std::to_string(i) +
-                       "] ] is not an object; dropped.");
+        ww::Log::Error("Save member [ " + at_ + name + "[" + std::to_string(i) + "] ] is not an object; dropped.");
         continue;
       }
       list.push_back(Item<T>(e, int(i), at));
@@ -282,7 +291,8 @@ class Reader {
 
   // A list item starts from the defaults of the record it stands for: a card from the
   // default card of its id, an offer from the default offer at its index.
-  template <class T> static T Item(const Json& obj, int index, const std::string& at) {
+  template <class T>
+  static T Item(const Json& obj, int index, const std::string& at) {
     Reader r(obj, at);
     T item{};
     if constexpr (std::is_same_v<T, CardData>) {

@@ -28,9 +28,8 @@ void CompleteCards(std::vector<CardData>& cards) {
     ++kept;
   }
   ww::Log::Error("List [ cardDatas ] held " + std::to_string(cards.size()) +
-                 " cards, not the 30 in id order; completed from the default table (kept " +
-                 std::to_string(kept) + ", added " + std::to_string(kCardCount - kept) +
-                 ", dropped " + std::to_string(dropped) + ").");
+                 " cards, not the 30 in id order; completed from the default table (kept " + std::to_string(kept) +
+                 ", added " + std::to_string(kCardCount - kept) + ", dropped " + std::to_string(dropped) + ").");
   cards = std::move(complete);
 }
 
@@ -72,8 +71,8 @@ void CheckSquad(std::vector<int>& squad) {
   }
   if (cats.empty()) cats.push_back(0);
   if (cats != squad) {
-    ww::Log::Error("List [ selectCats ] held ids that are not cats, or none; now " +
-                   std::to_string(cats.size()) + " entries.");
+    ww::Log::Error("List [ selectCats ] held ids that are not cats, or none; now " + std::to_string(cats.size()) +
+                   " entries.");
     squad = std::move(cats);
   }
 }
@@ -81,8 +80,7 @@ void CheckSquad(std::vector<int>& squad) {
 void CheckHitPoints(std::string& text, const char* name, const char* fallback) {
   ww::BigInteger value;
   if (ww::BigInteger::Parse(text, value)) return;
-  ww::Log::Error(std::string("Save member [ ") + name + " ] is not a decimal integer; reset to " +
-                 fallback + ".");
+  ww::Log::Error(std::string("Save member [ ") + name + " ] is not a decimal integer; reset to " + fallback + ".");
   text = fallback;
 }
 
@@ -127,8 +125,7 @@ void RepairRecord(MyInfo& record) {
   ResetLevelCaps(record);
 }
 
-bool ApplyVersionPatch(MyInfo& record, const std::array<int, 4>& hpIncrease,
-                       const std::string& version) {
+bool ApplyVersionPatch(MyInfo& record, const std::array<int, 4>& hpIncrease, const std::string& version) {
   if (record.Version == version) return false;
   static constexpr int kCatDamage[24] = {20, 30, 40, 80, 20, 30, 40, 80, 15, 23, 30, 60,
                                          15, 23, 30, 60, 24, 36, 48, 96, 24, 36, 48, 96};

@@ -1,7 +1,9 @@
 #pragma once
 // Each folder builds its own objects of the game scene (from the data in assets/) and hands
 // the controller its references before the controller's creation step runs.
-namespace ww { class Scene; }
+namespace ww {
+class Scene;
+}
 class GameManager;
 
 void BuildBattleObjects(ww::Scene& scene, GameManager& gm);    // battle/: path, enemies, strip, banner

@@ -11,8 +11,8 @@
 namespace {
 
 constexpr std::array<std::string_view, kLanguageCount> kLanguageNames = {
-    "English", "Korean",  "Japanese", "ChineseSimplified", "ChineseTraditional", "French",
-    "German",  "Portuguese", "Russian", "Spanish", "Vietnamese", "Indonesian",
+    "English", "Korean",     "Japanese", "ChineseSimplified", "ChineseTraditional", "French",
+    "German",  "Portuguese", "Russian",  "Spanish",           "Vietnamese",         "Indonesian",
 };
 
 constexpr const char* kLanguageKey = "language";
@@ -47,10 +47,8 @@ Language LanguageForDevice(std::string_view deviceLanguage) {
   if (!language) return Language::English;
   switch (*language) {
     case Language::Vietnamese:
-    case Language::Indonesian:
-      return Language::English;
-    default:
-      return *language;
+    case Language::Indonesian: return Language::English;
+    default: return *language;
   }
 }
 
@@ -109,8 +107,7 @@ void TextManager::StartUp() {
 
 void TextManager::LoadText(Language language) {
   if (!LanguageFromInt(static_cast<int>(language))) {
-    ww::Log::Error("Unknown language " + std::to_string(static_cast<int>(language)) +
-                   "; loading English.");
+    ww::Log::Error("Unknown language " + std::to_string(static_cast<int>(language)) + "; loading English.");
     language = Language::English;
   }
 
@@ -122,9 +119,12 @@ void TextManager::LoadText(Language language) {
 
   // A short list (a scene that configures fewer fonts) falls back to its first entry.
   size_t index = size_t(FontIndex(language));
-  if (index < fonts.size()) m_font = fonts[index];
-  else if (!fonts.empty()) m_font = fonts[0];
-  else m_font = ww::FontRef{};
+  if (index < fonts.size())
+    m_font = fonts[index];
+  else if (!fonts.empty())
+    m_font = fonts[0];
+  else
+    m_font = ww::FontRef{};
 
   // A missing or broken file leaves no words rather than stale ones from the last language.
   m_node = ww::Json::object();

@@ -25,7 +25,10 @@ void ADGiftPanel::OnEnable() {
   float scale = 0.5f;
   bool showAmount = true;
   switch (id) {
-    case 0: title = 11; picture = 0; break;
+    case 0:
+      title = 11;
+      picture = 0;
+      break;
     case 1:
       title = 12;
       picture = 1;
@@ -117,9 +120,12 @@ void ADGiftPanel::OkBtnClick() {
       gm->FlyProc(cnt, id, from, -300, 300);
       gameObject->SetActive(false);
       UFO* leaving = ufo;
-      scene().tweens.DelayedCall(gm, 1.1f, [leaving] {
-        if (leaving) leaving->gameObject->SetActive(false);
-      }, /*realTime=*/true);
+      scene().tweens.DelayedCall(
+          gm, 1.1f,
+          [leaving] {
+            if (leaving) leaving->gameObject->SetActive(false);
+          },
+          /*realTime=*/true);
       break;
     }
     case 3:

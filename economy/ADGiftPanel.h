@@ -20,12 +20,12 @@ class ADGiftPanel : public Panel {
   ww::Text* titleText = nullptr;
   ww::Text* cntText = nullptr;
   int type = 0;
-  int id = 0;   // offer kind 0 to 4
+  int id = 0;  // offer kind 0 to 4
   int boostid = 0;
   int cnt = 100;  // the amount to pay; kind 0 pays what the panel last held
   int ran = 0;
-  int chargeType = 0;  // consolation offer: 0 stars, 1 diamonds
-  ww::Button* okBtn = nullptr;  // "ADGiftPanel.okBtn": watch the advert
+  int chargeType = 0;                    // consolation offer: 0 stars, 1 diamonds
+  ww::Button* okBtn = nullptr;           // "ADGiftPanel.okBtn": watch the advert
   ww::GameObject* otherPanel = nullptr;  // shown again when the panel closes
   ww::GameObject* shopBtnPos = nullptr;
   std::vector<std::string> itemSprites;

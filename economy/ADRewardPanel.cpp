@@ -34,8 +34,10 @@ void ADRewardPanel::SetADfillImage() {
   int n = gm->myInfo.adCnt;
   if (cntText) {
     std::string s = std::to_string(n) + "/" + std::to_string(kAdsPerReward);
-    if (TextManager::Instance) TextManager::Instance->SetString(cntText, s);
-    else cntText->text = s;
+    if (TextManager::Instance)
+      TextManager::Instance->SetString(cntText, s);
+    else
+      cntText->text = s;
   }
   if (fillImage) {
     scene().tweens.Kill(fillImage->gameObject);

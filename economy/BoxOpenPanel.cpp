@@ -17,8 +17,10 @@ void SetShown(ww::GameObject* o, bool on) {
 }
 void Say(ww::Text* label, const std::string& s) {
   if (!label) return;
-  if (TextManager::Instance) TextManager::Instance->SetString(label, s);
-  else label->text = s;
+  if (TextManager::Instance)
+    TextManager::Instance->SetString(label, s);
+  else
+    label->text = s;
 }
 void Play(const char* sound, float volume = 1) {
   if (AudioManager::Instance) AudioManager::Instance->PlaySound(sound, volume);
@@ -142,18 +144,22 @@ void BoxOpenPanel::BoxBtnClick() {
       });
     });
     // The screen whitens while the box shakes harder.
-    tw.DelayedCall(this, 1.5f, [this] {
-      if (flashImage) {
-        ww::GameObject* f = flashImage->gameObject;
-        flashImage->color = {1, 1, 1, 0};
-        f->SetActive(true);
-        scene().tweens.Fade(f, 1, 3).OnComplete([this, f] {
-          flashImage->color = {1, 1, 1, 1};
-          f->SetActive(false);
-        });
-      }
-      scene().tweens.DelayedCall(this, 1.7f, [this] { SetShown(lightImage, false); }, true);
-    }, /*realTime=*/true);
+    tw.DelayedCall(
+        this, 1.5f,
+        [this] {
+          if (flashImage) {
+            ww::GameObject* f = flashImage->gameObject;
+            flashImage->color = {1, 1, 1, 0};
+            f->SetActive(true);
+            scene().tweens.Fade(f, 1, 3).OnComplete([this, f] {
+              flashImage->color = {1, 1, 1, 1};
+              f->SetActive(false);
+            });
+          }
+          scene().tweens.DelayedCall(
+              this, 1.7f, [this] { SetShown(lightImage, false); }, true);
+        },
+        /*realTime=*/true);
   });
 }
 

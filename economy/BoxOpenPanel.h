@@ -18,9 +18,9 @@ class ItemResultPanel;
 class BoxOpenPanel : public ww::Behaviour {
  public:
   ww::Ease scaleEase = ww::Ease::OutBack;  // pop-in of the drawn item
-  int boxid = 0;  // 0 normal, 1 gold, 2 diamond, 3 legend, 4 boss, 5 last boss
-  int type = 0;   // draw type: 0 normal, 1 gold, 2 diamond, 3 legend
-  std::function<void()> closeAction;  // run once when the panel closes
+  int boxid = 0;                           // 0 normal, 1 gold, 2 diamond, 3 legend, 4 boss, 5 last boss
+  int type = 0;                            // draw type: 0 normal, 1 gold, 2 diamond, 3 legend
+  std::function<void()> closeAction;       // run once when the panel closes
   ww::Text* titleText = nullptr;
   ww::Text* okText = nullptr;
   ww::Text* okText2 = nullptr;
@@ -31,16 +31,16 @@ class BoxOpenPanel : public ww::Behaviour {
   ww::Image* itemImage = nullptr;
   ww::Image* lightImage = nullptr;
   ww::Image* flashImage = nullptr;
-  std::vector<ItemResultPanel*> resultList;  // summary grid slots
-  std::vector<std::string> boxSprites;       // closed boxes by box id
-  std::vector<std::string> lightSprites;     // glows
-  ItemResultPanel* itemResult = nullptr;     // the card under the current draw
-  ww::GameObject* resultView = nullptr;      // summary grid
-  int openCnt = 0;    // index of the current draw
-  int cnt = 0;        // index of the last draw
-  int resultcnt = 0;  // summary slots filled
-  std::vector<std::string> itemSprites;      // card ids 0 to 29, diamonds at 31
-  std::vector<std::string> itemlightSprites; // glows by rarity
+  std::vector<ItemResultPanel*> resultList;                     // summary grid slots
+  std::vector<std::string> boxSprites;                          // closed boxes by box id
+  std::vector<std::string> lightSprites;                        // glows
+  ItemResultPanel* itemResult = nullptr;                        // the card under the current draw
+  ww::GameObject* resultView = nullptr;                         // summary grid
+  int openCnt = 0;                                              // index of the current draw
+  int cnt = 0;                                                  // index of the last draw
+  int resultcnt = 0;                                            // summary slots filled
+  std::vector<std::string> itemSprites;                         // card ids 0 to 29, diamonds at 31
+  std::vector<std::string> itemlightSprites;                    // glows by rarity
   std::vector<int> normalCats, rareCats, epicCats, legendCats;  // by element, fire first
   ww::Vec3 smallVec{0.2f, 0.2f, 1};
   float leftVec = -12, rightVec = 12;  // the box's two shake angles (degrees)

@@ -30,8 +30,8 @@ void GameManager::CheckBox() {
     if (!boxOpenPanel) return;
     // The first pending kind shows the panel; each later one only changes what it opens
     // as, so the panel comes back once for every pending box.
-    const int pending[] = {0, myInfo.goldBoxCnt, myInfo.diaBoxCnt, myInfo.legendBoxCnt, myInfo.bossBoxCnt,
-                           myInfo.lastBossBoxCnt};
+    const int pending[] = {
+        0, myInfo.goldBoxCnt, myInfo.diaBoxCnt, myInfo.legendBoxCnt, myInfo.bossBoxCnt, myInfo.lastBossBoxCnt};
     for (int kind = 1; kind <= 5; ++kind)
       if (pending[kind] > 0) boxOpenPanel->SetBoxID(kind);
   }));

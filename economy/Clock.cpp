@@ -50,11 +50,14 @@ void GameManager::ScheduleDayOff() {
   int64_t wait = std::max<int64_t>(1, (midnight - currentTime).TotalSeconds());
   // Real seconds: the game's speed-up must not bring midnight forward. A game left running
   // for days resets at every midnight, not only the first.
-  scene().tweens.DelayedCall(&currentTime, float(wait), [this] {
-    DayOff();
-    currentTime = GetGoogleDateTime();
-    ScheduleDayOff();
-  }, /*realTime=*/true);
+  scene().tweens.DelayedCall(
+      &currentTime, float(wait),
+      [this] {
+        DayOff();
+        currentTime = GetGoogleDateTime();
+        ScheduleDayOff();
+      },
+      /*realTime=*/true);
 }
 
 void GameManager::DayOff() {

@@ -13,8 +13,10 @@ namespace {
 
 void Show(ww::Text* label, const std::string& s) {
   if (!label) return;
-  if (TextManager::Instance) TextManager::Instance->SetString(label, s);
-  else label->text = s;
+  if (TextManager::Instance)
+    TextManager::Instance->SetString(label, s);
+  else
+    label->text = s;
 }
 
 void Play(const char* sound) {
@@ -48,8 +50,10 @@ void GameManager::SetText() {
 }
 
 void GameManager::ChangeMoney(int id, int value, ww::Text* text) {
-  if (id == 0) myInfo.tear += value;
-  else myInfo.diamond += value;
+  if (id == 0)
+    myInfo.tear += value;
+  else
+    myInfo.diamond += value;
   if (!text) return;
   // A new amount takes over from a count still running on the same label.
   auto it = std::find_if(countRoutines.begin(), countRoutines.end(), [text](auto& e) { return e.first == text; });
@@ -64,9 +68,7 @@ ww::Routine GameManager::Count(float target, ww::Text* label) {
   float value = 0;
   try {
     value = std::stof(label->text);
-  } catch (...) {
-    value = 0;
-  }
+  } catch (...) { value = 0; }
   // Half a second to count up whatever the gap; a spend shows at once.
   float speed = (target - value) * 2;
   while (value < target) {
@@ -122,8 +124,8 @@ void GameManager::FlyProc(int value, int id, ww::GameObject* startPos, int miny,
     target = opalImage;  // the cat screen's point counter, once that screen exists
   }
 
-  bool firstBusy = std::any_of(flyObjs.begin(), flyObjs.end(),
-                               [](ww::Image* i) { return i && i->gameObject->activeSelf(); });
+  bool firstBusy =
+      std::any_of(flyObjs.begin(), flyObjs.end(), [](ww::Image* i) { return i && i->gameObject->activeSelf(); });
   std::vector<ww::Image*>& group = firstBusy ? flyObjs2 : flyObjs;
   std::vector<ww::Image*> icons;
   for (ww::Image* i : group)
@@ -211,8 +213,10 @@ MenuMarks ComputeMenuMarks(const MyInfo& info, const ww::DateTime& now, const ww
   m.catNew = std::any_of(info.newCnt.begin(), info.newCnt.end(), [](int n) { return n > 0; });
   for (const CardData& c : info.cardDatas) {
     bool up = c.level < c.maxLevel && c.curCnt >= c.maxCnt;
-    if (c.cardID >= 24 && c.cardID <= 29) m.itemUp |= up;
-    else if (c.cardID >= 0 && c.cardID < 24) m.catUp |= up;
+    if (c.cardID >= 24 && c.cardID <= 29)
+      m.itemUp |= up;
+    else if (c.cardID >= 0 && c.cardID < 24)
+      m.catUp |= up;
   }
   m.shopNew = (now - freeBoxTime).TotalSeconds() >= 30 || (now - dayShopResetTime).TotalSeconds() >= 30;
   return m;

@@ -31,7 +31,8 @@ void NewCatPanel::SetInfo(int cardId) {
     if (id % 4 == 0 && id >= 4) {
       // Lines by the width of the language's letters: ideographs are twice as wide.
       Language l = w->m_language;
-      bool ideographs = l == Language::Japanese || l == Language::ChineseSimplified || l == Language::ChineseTraditional;
+      bool ideographs =
+          l == Language::Japanese || l == Language::ChineseSimplified || l == Language::ChineseTraditional;
       size_t perLine = ideographs ? 20 : l == Language::Korean ? 24 : 38;
       w->SetString(descText, panelui::WrapLines(w->GetCatDesc2(id / 2), perLine));
     }

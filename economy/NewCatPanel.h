@@ -7,7 +7,7 @@
 
 class NewCatPanel : public Panel {
  public:
-  int id = -1;  // the card announced
+  int id = -1;                          // the card announced
   std::vector<std::string> catSprites;  // card pictures by id
   ww::Image* catImage = nullptr;
   ww::Image* outlineImage = nullptr;

@@ -32,8 +32,10 @@ void ReconnectionPanel::Refresh() {
   if (itemImage && id >= 0 && size_t(id) < itemSprites.size()) itemImage->sprite = itemSprites[id];
   if (cntText && GameManager::Instance) {
     std::string s = AddNumberSymbol(cnt, GameManager::Instance->numberSymbol);
-    if (TextManager::Instance) TextManager::Instance->SetString(cntText, s);
-    else cntText->text = s;
+    if (TextManager::Instance)
+      TextManager::Instance->SetString(cntText, s);
+    else
+      cntText->text = s;
   }
 }
 
@@ -57,8 +59,10 @@ void ReconnectionPanel::AdBtnClick() {
   if (paid_ || isClick) return;
   if (!AdsHandler) AdsHandler = &ZARNAdsHandler::Shared();
   if (!AdsHandler->IsReady()) return;
-  AdsHandler->ShowAd([this] {
-    Pay(2 * cnt);
-    if (IsShown()) Close();
-  }, nullptr);
+  AdsHandler->ShowAd(
+      [this] {
+        Pay(2 * cnt);
+        if (IsShown()) Close();
+      },
+      nullptr);
 }

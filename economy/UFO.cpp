@@ -35,12 +35,19 @@ void UFO::OnEnable() {
         tw.Scale(beam, {1, beam->transform.localScale.y, 1}, 0.5f).OnComplete([this, saucer, beam, gift, glow] {
           auto& t = scene().tweens;
           // The UFO closes its beam and leaves while the gift is still falling.
-          t.DelayedCall(gameObject, 0.5f, [this, saucer, beam] {
-            scene().tweens.Scale(beam, {0.1f, beam->transform.localScale.y, 1}, 0.5f).OnComplete([this, saucer, beam] {
-              beam->SetActive(false);
-              scene().tweens.MoveBy(saucer, {endPos.x - saucer->transform.localPosition.x, 0, 0}, 4).SetEase(startEase);
-            });
-          }, /*realTime=*/true);
+          t.DelayedCall(
+              gameObject, 0.5f,
+              [this, saucer, beam] {
+                scene()
+                    .tweens.Scale(beam, {0.1f, beam->transform.localScale.y, 1}, 0.5f)
+                    .OnComplete([this, saucer, beam] {
+                      beam->SetActive(false);
+                      scene()
+                          .tweens.MoveBy(saucer, {endPos.x - saucer->transform.localPosition.x, 0, 0}, 4)
+                          .SetEase(startEase);
+                    });
+              },
+              /*realTime=*/true);
           if (gift) gift->SetActive(true);
           if (glow) {
             glow->SetActive(true);

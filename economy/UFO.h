@@ -10,7 +10,7 @@ class ADGiftPanel;
 class UFO : public ww::Behaviour {
  public:
   int id = 0;
-  ww::GameObject* ship = nullptr;  // the flying saucer; the gift falls apart from it
+  ww::GameObject* ship = nullptr;         // the flying saucer; the gift falls apart from it
   ww::Ease startEase = ww::Ease::InQuad;  // leaving
   ww::Ease stopEase = ww::Ease::OutQuad;  // arriving
   ww::Button* giftBtn = nullptr;          // "UFO.giftBtn"

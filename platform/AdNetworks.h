@@ -39,8 +39,7 @@ class RewardedAdA {
 class AdNetworkA {
  public:
   // Receives the loaded advert, or an error (or, from a faulty network, neither).
-  using LoadCallback =
-      std::function<void(std::shared_ptr<RewardedAdA> ad, std::optional<std::string> error)>;
+  using LoadCallback = std::function<void(std::shared_ptr<RewardedAdA> ad, std::optional<std::string> error)>;
 
   virtual ~AdNetworkA() = default;
   virtual void SetRequestConfiguration(const AdRequestConfiguration& config) = 0;

@@ -17,8 +17,8 @@ bool HasSprite(const std::string& path) {
   return FileExists(dir + "/" + path);
 }
 
-Image* Picture(Scene& s, GameObject* parent, const std::string& name, Vec2 at, Vec2 size,
-               const std::string& sprite, Color fallback, float radius) {
+Image* Picture(Scene& s, GameObject* parent, const std::string& name, Vec2 at, Vec2 size, const std::string& sprite,
+               Color fallback, float radius) {
   GameObject* o = s.CreateObject(name, parent);
   o->transform.localPosition = {at.x, at.y, 0};
   auto* img = o->AddComponent<Image>();
@@ -32,8 +32,8 @@ Image* Picture(Scene& s, GameObject* parent, const std::string& name, Vec2 at, V
   return img;
 }
 
-Text* Label(Scene& s, GameObject* parent, const std::string& name, Vec2 at, Vec2 size,
-            const FontRef& font, float fontSize, Color color, bool bold = false) {
+Text* Label(Scene& s, GameObject* parent, const std::string& name, Vec2 at, Vec2 size, const FontRef& font,
+            float fontSize, Color color, bool bold = false) {
   GameObject* o = s.CreateObject(name, parent);
   o->transform.localPosition = {at.x, at.y, 0};
   auto* t = o->AddComponent<Text>();
@@ -95,18 +95,18 @@ void AdVideoCard::Build() {
   Picture(s, root, "Strip", {540, 1300}, {860, 190}, "", {0.05f, 0.04f, 0.08f, 0.6f}, 40);
   rewardText_ = Label(s, root, "RewardIn", {540, 1255}, {820, 70}, setup_.font, 54, kInk, true);
   Picture(s, root, "ProgressTrack", {540, 1345}, {760, 38}, "", {0.05f, 0.05f, 0.08f, 1}, 19);
-  progressFill_ = Picture(s, root, "Progress", {540, 1345}, {760, 38}, "sprites/ad_progress.svg",
-                          {0.98f, 0.74f, 0.22f, 1}, 19);
+  progressFill_ =
+      Picture(s, root, "Progress", {540, 1345}, {760, 38}, "sprites/ad_progress.svg", {0.98f, 0.74f, 0.22f, 1}, 19);
   progressFill_->fillMethod = FillMethod::Horizontal;
 
-  auto* skip = Picture(s, root, "SkipBtn", {860, 1630}, {240, 100}, "sprites/ad_skip.svg",
-                       {0.30f, 0.33f, 0.45f, 1}, 40);
+  auto* skip =
+      Picture(s, root, "SkipBtn", {860, 1630}, {240, 100}, "sprites/ad_skip.svg", {0.30f, 0.33f, 0.45f, 1}, 40);
   skip->gameObject->AddComponent<Button>()->onClick = [this] { Skip(); };
   Label(s, skip->gameObject, "Text", {-38, -4}, {150, 70}, setup_.font, 40, kInk, true)->text = setup_.words.skip;
   skipBtn_ = skip->gameObject;
 
-  auto* close = Picture(s, root, "CloseBtn", {990, 300}, {100, 100}, "sprites/ad_close.svg",
-                        {0.30f, 0.33f, 0.45f, 1}, 50);
+  auto* close =
+      Picture(s, root, "CloseBtn", {990, 300}, {100, 100}, "sprites/ad_close.svg", {0.30f, 0.33f, 0.45f, 1}, 50);
   close->gameObject->AddComponent<Button>()->onClick = [this] { Close(); };
   Label(s, close->gameObject, "Text", {0, 75}, {180, 44}, setup_.font, 32, kInk, true)->text = setup_.words.close;
   closeBtn_ = close->gameObject;

@@ -4,9 +4,7 @@
 
 namespace ww {
 
-void Animator::OnTrigger(const std::string& name, std::function<void()> play) {
-  triggers_[name] = std::move(play);
-}
+void Animator::OnTrigger(const std::string& name, std::function<void()> play) { triggers_[name] = std::move(play); }
 
 void Animator::OnBool(const std::string& name, std::function<void(bool)> changed) {
   boolHandlers_[name] = std::move(changed);

@@ -14,8 +14,8 @@ class AdNetworkB;  // video adverts, second network
 
 struct App {
   std::string version = WW_VERSION;
-  std::string dataDir;          // persistent data directory
-  std::string assetsDir;        // resources
+  std::string dataDir;                     // persistent data directory
+  std::string assetsDir;                   // resources
   std::string deviceLanguage = "English";  // a Language value name
   bool headless = false;
   bool quitRequested = false;

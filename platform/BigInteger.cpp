@@ -200,8 +200,7 @@ BigInteger BigInteger::operator-() const {
 
 BigInteger operator+(const BigInteger& a, const BigInteger& b) {
   int64_t r;
-  if (!a.big_ && !b.big_ && !__builtin_add_overflow(a.small_, b.small_, &r) &&
-      r != std::numeric_limits<int64_t>::min())
+  if (!a.big_ && !b.big_ && !__builtin_add_overflow(a.small_, b.small_, &r) && r != std::numeric_limits<int64_t>::min())
     return BigInteger(r);
   mpz_t x, y;
   a.CopyInto(x);
@@ -213,8 +212,7 @@ BigInteger operator+(const BigInteger& a, const BigInteger& b) {
 
 BigInteger operator-(const BigInteger& a, const BigInteger& b) {
   int64_t r;
-  if (!a.big_ && !b.big_ && !__builtin_sub_overflow(a.small_, b.small_, &r) &&
-      r != std::numeric_limits<int64_t>::min())
+  if (!a.big_ && !b.big_ && !__builtin_sub_overflow(a.small_, b.small_, &r) && r != std::numeric_limits<int64_t>::min())
     return BigInteger(r);
   mpz_t x, y;
   a.CopyInto(x);
@@ -226,8 +224,7 @@ BigInteger operator-(const BigInteger& a, const BigInteger& b) {
 
 BigInteger operator*(const BigInteger& a, const BigInteger& b) {
   int64_t r;
-  if (!a.big_ && !b.big_ && !__builtin_mul_overflow(a.small_, b.small_, &r) &&
-      r != std::numeric_limits<int64_t>::min())
+  if (!a.big_ && !b.big_ && !__builtin_mul_overflow(a.small_, b.small_, &r) && r != std::numeric_limits<int64_t>::min())
     return BigInteger(r);
   mpz_t x, y;
   a.CopyInto(x);

@@ -55,15 +55,14 @@ class BigInteger {
   BigInteger& operator/=(const BigInteger& b) { return *this = *this / b; }
 
   friend bool operator==(const BigInteger& a, const BigInteger& b) { return Compare(a, b) == 0; }
-  friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
-    return Compare(a, b) <=> 0;
-  }
+  friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) { return Compare(a, b) <=> 0; }
 
  private:
   static int Compare(const BigInteger& a, const BigInteger& b);
-  void CopyInto(mpz_t out) const;  // out must be uninitialised; it is initialised here
+  void CopyInto(mpz_t out) const;        // out must be uninitialised; it is initialised here
   static BigInteger Adopt(mpz_t value);  // takes ownership of an initialised value
-  template <typename F> F ToFloating() const;
+  template <typename F>
+  F ToFloating() const;
 
   bool big_ = false;
   int64_t small_ = 0;  // the value while !big_

@@ -1,8 +1,8 @@
 #include "platform/Clock.h"
 
+#include <fmt/format.h>
 #include <cmath>
 #include <ctime>
-#include <fmt/format.h>
 
 namespace ww {
 namespace {
@@ -24,9 +24,9 @@ int DaysInMonth(int year, int month) {
 int64_t DaysFromCivil(int year, int month, int day) {
   int64_t y = int64_t(year) - (month <= 2);
   int64_t era = FloorDiv(y, 400);
-  int64_t yoe = y - era * 400;                                            // 0 to 399
+  int64_t yoe = y - era * 400;                                                  // 0 to 399
   int64_t doy = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;  // 0 to 365
-  int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;                   // 0 to 146096
+  int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;                          // 0 to 146096
   return era * 146097 + doe - 719468;
 }
 
@@ -43,14 +43,12 @@ void CivilFromDays(int64_t days, int& year, int& month, int& day) {
 }
 
 bool DateTime::IsValid() const {
-  return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-         day <= DaysInMonth(year, month) && hour >= 0 && hour <= 23 && minute >= 0 &&
-         minute <= 59 && second >= 0 && second <= 59;
+  return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) &&
+         hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
 }
 
 int64_t DateTime::ToSeconds() const {
-  return DaysFromCivil(year, month, day) * 86400 + int64_t(hour) * 3600 + int64_t(minute) * 60 +
-         second;
+  return DaysFromCivil(year, month, day) * 86400 + int64_t(hour) * 3600 + int64_t(minute) * 60 + second;
 }
 
 DateTime DateTime::FromSeconds(int64_t seconds) {

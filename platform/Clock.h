@@ -43,13 +43,11 @@ struct DateTime {
   DateTime AddSeconds(int64_t seconds) const { return FromSeconds(ToSeconds() + seconds); }
   DateTime AddDays(int64_t days) const { return AddSeconds(days * 86400); }
   DateTime Date() const { return DateTime{year, month, day, 0, 0, 0}; }  // that day's midnight
-  std::string ToString() const;  // "2026-12-23 06:45:12"
+  std::string ToString() const;                                          // "2026-12-23 06:45:12"
 
   // Field by field, which is time order for valid dates.
   friend auto operator<=>(const DateTime&, const DateTime&) = default;
-  friend TimeSpan operator-(const DateTime& a, const DateTime& b) {
-    return TimeSpan{a.ToSeconds() - b.ToSeconds()};
-  }
+  friend TimeSpan operator-(const DateTime& a, const DateTime& b) { return TimeSpan{a.ToSeconds() - b.ToSeconds()}; }
   friend DateTime operator+(const DateTime& t, TimeSpan span) { return t.AddSeconds(span.totalSeconds); }
   friend DateTime operator-(const DateTime& t, TimeSpan span) { return t.AddSeconds(-span.totalSeconds); }
 };

@@ -64,7 +64,8 @@ void Slider::Refresh() {
   float n = normalizedValue();
   if (fillImage) fillImage->fillAmount = n;
   if (handle)
-    if (auto* track = gameObject->GetComponent<Graphic>()) handle->transform.localPosition.x = (n - 0.5f) * track->size.x;
+    if (auto* track = gameObject->GetComponent<Graphic>())
+      handle->transform.localPosition.x = (n - 0.5f) * track->size.x;
 }
 
 // ------------------------------------------------------------------ scrolling view
@@ -129,8 +130,10 @@ void ScrollRect::Update() {
 void Dropdown::Awake() {
   ButtonOn(gameObject)->onClick = [this] {
     if (!interactable) return;
-    if (IsExpanded()) Hide();
-    else Show();
+    if (IsExpanded())
+      Hide();
+    else
+      Show();
   };
   RefreshCaption();
 }

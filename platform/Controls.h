@@ -46,8 +46,8 @@ class ScrollRect : public DragHandler {
   bool horizontal = true, vertical = false;
   Vec2 minPosition, maxPosition;
   bool inertia = true;
-  float decelerationRate = 0.135f;  // share of the glide's speed left after one second
-  Vec2 velocity;                    // content's local units per second of real time
+  float decelerationRate = 0.135f;           // share of the glide's speed left after one second
+  Vec2 velocity;                             // content's local units per second of real time
   std::function<void(Vec2)> onValueChanged;  // content's local position after it moved
 
   void StopMovement() { velocity = {}; }

@@ -18,14 +18,25 @@ void Input::BeginFrame() {
   while (used < pending_.size()) {
     const Event e = pending_[used];
     if (e.kind == 0 && !down_) {
-      down_ = true; pos_ = e.p; phase = TouchPhase::Began; any = true; ++used;
+      down_ = true;
+      pos_ = e.p;
+      phase = TouchPhase::Began;
+      any = true;
+      ++used;
       break;
     }
     if (e.kind == 2 && down_) {
-      down_ = false; pos_ = e.p; phase = TouchPhase::Ended; any = true; ++used;
+      down_ = false;
+      pos_ = e.p;
+      phase = TouchPhase::Ended;
+      any = true;
+      ++used;
       break;
     }
-    if (down_) { pos_ = e.p; phase = TouchPhase::Moved; }
+    if (down_) {
+      pos_ = e.p;
+      phase = TouchPhase::Moved;
+    }
     ++used;
   }
   pending_.erase(pending_.begin(), pending_.begin() + long(used));

@@ -36,7 +36,10 @@ class Input {
   Vec2 fingerPosition() const { return pos_; }
 
  private:
-  struct Event { int kind; Vec2 p; };
+  struct Event {
+    int kind;
+    Vec2 p;
+  };
   std::vector<Event> pending_;
   bool pendingBack_ = false;
   bool down_ = false;

@@ -16,9 +16,7 @@ inline bool ParseJson(std::string_view text, Json& out, std::string* error = nul
     if (error) {
       try {
         [[maybe_unused]] Json ignored = Json::parse(text.begin(), text.end());
-      } catch (const std::exception& e) {
-        *error = e.what();
-      }
+      } catch (const std::exception& e) { *error = e.what(); }
     }
     return false;
   }

@@ -25,7 +25,8 @@ class AdNetworkPump : public Behaviour {
 // A loaded advert of the first network. It plays once.
 class LocalRewardedAd : public RewardedAdA, public std::enable_shared_from_this<LocalRewardedAd> {
  public:
-  LocalRewardedAd(std::weak_ptr<LocalAdNetwork*> net, std::string unit) : net_(std::move(net)), unitId(std::move(unit)) {}
+  LocalRewardedAd(std::weak_ptr<LocalAdNetwork*> net, std::string unit)
+      : net_(std::move(net)), unitId(std::move(unit)) {}
   void Show(std::function<void()> onEarnedReward) override {
     auto net = net_.lock();
     if (!net || !*net) {
@@ -81,9 +82,7 @@ void LocalAdNetwork::SetNextShowFails() { nextShow_ = NextShow::Fail; }
 void LocalAdNetwork::SetNextShowSkips() { nextShow_ = NextShow::Skip; }
 void LocalAdNetwork::SetNextShowCompletes() { nextShow_ = NextShow::Complete; }
 
-LocalAdNetwork::NextShow LocalAdNetwork::TakeNextShow() {
-  return std::exchange(nextShow_, NextShow::Complete);
-}
+LocalAdNetwork::NextShow LocalAdNetwork::TakeNextShow() { return std::exchange(nextShow_, NextShow::Complete); }
 
 // ---- Answers in real time ----------------------------------------------------------------
 

@@ -50,14 +50,14 @@ class LocalAdNetwork : public AdNetworkA, public AdNetworkB {
   void SetDown();   // no connection: set-up of the second network and every load fail
   // What the next show does; after it, shows complete again.
   void SetNextShowFails();
-  void SetNextShowSkips();   // ends as skipped about a second in
+  void SetNextShowSkips();  // ends as skipped about a second in
   void SetNextShowCompletes();
 
   // ---- Tuning ----
   void SetAnswerDelay(float realSeconds) { answerDelay_ = realSeconds; }  // 1.5 s by default
-  void SetVideoSeconds(float s) { videoSeconds_ = s; }                  // 5 s by default
-  void SetSkipAfterSeconds(float s) { skipAfter_ = s; }                 // 1 s by default
-  void SetAutoCloseSeconds(float s) { autoClose_ = s; }                 // 1.5 s; < 0 waits for Close
+  void SetVideoSeconds(float s) { videoSeconds_ = s; }                    // 5 s by default
+  void SetSkipAfterSeconds(float s) { skipAfter_ = s; }                   // 1 s by default
+  void SetAutoCloseSeconds(float s) { autoClose_ = s; }                   // 1.5 s; < 0 waits for Close
   void SetFont(const FontRef& font) { font_ = font; }
   // Asked each time a card opens, so a language change shows on the next advert.
   void SetWords(std::function<AdCardWords()> words) { words_ = std::move(words); }

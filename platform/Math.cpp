@@ -1,6 +1,6 @@
 #include "platform/Math.h"
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 
 namespace ww {
 
@@ -15,8 +15,7 @@ Color Color::FromHex(const char* hex) {
   }
   unsigned long v = std::strtoul(hex + 1, nullptr, 16);
   if (n == 6) v = (v << 8) | 0xff;
-  return {((v >> 24) & 0xff) / 255.f, ((v >> 16) & 0xff) / 255.f, ((v >> 8) & 0xff) / 255.f,
-          (v & 0xff) / 255.f};
+  return {((v >> 24) & 0xff) / 255.f, ((v >> 16) & 0xff) / 255.f, ((v >> 8) & 0xff) / 255.f, (v & 0xff) / 255.f};
 }
 
 }  // namespace ww

@@ -43,8 +43,10 @@ void GameObject::PropagateActive(bool wasActive) {
   for (auto* o : subtree)
     for (auto& comp : o->components_)
       if (auto* b = dynamic_cast<Behaviour*>(comp.get())) {
-        if (now) scene_->BehaviourActivated(b);
-        else scene_->BehaviourDeactivated(b);
+        if (now)
+          scene_->BehaviourActivated(b);
+        else
+          scene_->BehaviourDeactivated(b);
         if (now != o->activeInHierarchy()) break;  // a step flipped it back
       }
 }
@@ -60,7 +62,10 @@ Vec3 GameObject::position() const {
 }
 
 void GameObject::SetPosition(Vec3 world) {
-  if (!parent_) { transform.localPosition = world; return; }
+  if (!parent_) {
+    transform.localPosition = world;
+    return;
+  }
   Vec3 pp = parent_->position();
   Vec3 ps = parent_->lossyScale();
   float r = -parent_->rotation() * 3.14159265358979f / 180.f;

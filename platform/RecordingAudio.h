@@ -14,9 +14,9 @@ class RecordingAudio : public AudioBackend {
   enum class CallKind { LoadClip, PlayOneShot, PlayMusic, SetMusicVolume, StopMusic };
   struct Call {
     CallKind kind;
-    std::string name;    // clip name, or the music path for PlayMusic
-    float volume = 0;    // PlayOneShot, SetMusicVolume
-    bool loop = false;   // PlayMusic
+    std::string name;   // clip name, or the music path for PlayMusic
+    float volume = 0;   // PlayOneShot, SetMusicVolume
+    bool loop = false;  // PlayMusic
   };
   // One effect as it would sound: a loaded clip at a volume above zero.
   struct Heard {

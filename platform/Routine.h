@@ -36,14 +36,18 @@ class Routine {
       std::coroutine_handle<promise_type> child;
       ChildAwaiter(std::coroutine_handle<promise_type> c) : child(c) {}
       ChildAwaiter(ChildAwaiter&& o) noexcept : child(std::exchange(o.child, {})) {}
-      ~ChildAwaiter() { if (child) child.destroy(); }
+      ~ChildAwaiter() {
+        if (child) child.destroy();
+      }
       bool await_ready() const noexcept { return !child; }
       bool await_suspend(std::coroutine_handle<promise_type> h);
       void await_resume() const noexcept {}
     };
     ChildAwaiter await_transform(Routine&& r);
     template <class A>
-    A&& await_transform(A&& a) { return std::forward<A>(a); }
+    A&& await_transform(A&& a) {
+      return std::forward<A>(a);
+    }
   };
   using Handle = std::coroutine_handle<promise_type>;
 
@@ -51,7 +55,10 @@ class Routine {
   explicit Routine(Handle h) : h_(h) {}
   Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
   Routine& operator=(Routine&& o) noexcept {
-    if (this != &o) { reset(); h_ = std::exchange(o.h_, {}); }
+    if (this != &o) {
+      reset();
+      h_ = std::exchange(o.h_, {});
+    }
     return *this;
   }
   Routine(const Routine&) = delete;
@@ -60,7 +67,10 @@ class Routine {
   explicit operator bool() const { return bool(h_); }
 
  private:
-  void reset() { if (h_) h_.destroy(); h_ = {}; }
+  void reset() {
+    if (h_) h_.destroy();
+    h_ = {};
+  }
   Handle h_;
 };
 

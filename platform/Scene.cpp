@@ -72,9 +72,9 @@ void Scene::Destroy(GameObject* obj) {
 
 void Scene::FlushDestroyed() {
   if (toDestroy_.empty()) return;
-  behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
-                                   [](Behaviour* b) { return b->gameObject->destroyed(); }),
-                    behaviours_.end());
+  behaviours_.erase(
+      std::remove_if(behaviours_.begin(), behaviours_.end(), [](Behaviour* b) { return b->gameObject->destroyed(); }),
+      behaviours_.end());
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                 [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; }),
                  objects_.end());
@@ -165,9 +165,15 @@ static void Broadcast(const std::vector<Behaviour*>& list, F f) {
     if (b->awoken && !b->gameObject->destroyed() && b->gameObject->activeInHierarchy()) f(b);
 }
 
-void Scene::NotifyPause(bool paused) { Broadcast(behaviours_, [&](Behaviour* b) { b->OnApplicationPause(paused); }); }
-void Scene::NotifyFocus(bool focused) { Broadcast(behaviours_, [&](Behaviour* b) { b->OnApplicationFocus(focused); }); }
-void Scene::NotifyQuit() { Broadcast(behaviours_, [&](Behaviour* b) { b->OnApplicationQuit(); }); }
+void Scene::NotifyPause(bool paused) {
+  Broadcast(behaviours_, [&](Behaviour* b) { b->OnApplicationPause(paused); });
+}
+void Scene::NotifyFocus(bool focused) {
+  Broadcast(behaviours_, [&](Behaviour* b) { b->OnApplicationFocus(focused); });
+}
+void Scene::NotifyQuit() {
+  Broadcast(behaviours_, [&](Behaviour* b) { b->OnApplicationQuit(); });
+}
 
 // ---------------------------------------------------------------- routines
 
@@ -220,7 +226,10 @@ void RoutineScheduler::Stop(RoutineHandle h) {
 void RoutineScheduler::StopAll(Behaviour* owner) {
   bool any = false;
   for (auto& e : entries_)
-    if (e->owner == owner && !e->dead) { e->dead = true; any = true; }
+    if (e->owner == owner && !e->dead) {
+      e->dead = true;
+      any = true;
+    }
   if (any) Sweep();
 }
 

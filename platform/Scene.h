@@ -40,7 +40,7 @@ class Scene {
   GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
   // Destroyed at the end of the frame; disabled at once.
   void Destroy(GameObject* obj);
-  GameObject* Find(const std::string& name) const;  // first active object of that name
+  GameObject* Find(const std::string& name) const;     // first active object of that name
   GameObject* FindAny(const std::string& name) const;  // active or not
   std::vector<GameObject*> roots() const;
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }

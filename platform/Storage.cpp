@@ -159,8 +159,7 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
     return;
   }
   for (const auto& [key, value] : doc.items()) {
-    bool isInt = value.is_number_integer() && value.get<int64_t>() >= INT_MIN &&
-                 value.get<int64_t>() <= INT_MAX;
+    bool isInt = value.is_number_integer() && value.get<int64_t>() >= INT_MIN && value.get<int64_t>() <= INT_MAX;
     if (value.is_number_unsigned()) isInt = value.get<uint64_t>() <= uint64_t(INT_MAX);
     if (!isInt) {
       Log::Error("Settings file " + path_ + ": \"" + key + "\" is not an int; ignored.");

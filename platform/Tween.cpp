@@ -1,4 +1,5 @@
 #include <cstdint>  // tweeny's headers use fixed-width types without including this
+
 #include <tweeny/easing.h>
 
 #include "platform/Tween.h"
@@ -11,18 +12,41 @@
 namespace ww {
 
 namespace {
-struct EaseEntry { Ease e; const char* name; };
+struct EaseEntry {
+  Ease e;
+  const char* name;
+};
 constexpr EaseEntry kEases[] = {
-    {Ease::Linear, "Linear"}, {Ease::InSine, "InSine"}, {Ease::OutSine, "OutSine"},
-    {Ease::InOutSine, "InOutSine"}, {Ease::InQuad, "InQuad"}, {Ease::OutQuad, "OutQuad"},
-    {Ease::InOutQuad, "InOutQuad"}, {Ease::InCubic, "InCubic"}, {Ease::OutCubic, "OutCubic"},
-    {Ease::InOutCubic, "InOutCubic"}, {Ease::InQuart, "InQuart"}, {Ease::OutQuart, "OutQuart"},
-    {Ease::InOutQuart, "InOutQuart"}, {Ease::InQuint, "InQuint"}, {Ease::OutQuint, "OutQuint"},
-    {Ease::InOutQuint, "InOutQuint"}, {Ease::InExpo, "InExpo"}, {Ease::OutExpo, "OutExpo"},
-    {Ease::InOutExpo, "InOutExpo"}, {Ease::InCirc, "InCirc"}, {Ease::OutCirc, "OutCirc"},
-    {Ease::InOutCirc, "InOutCirc"}, {Ease::InElastic, "InElastic"}, {Ease::OutElastic, "OutElastic"},
-    {Ease::InOutElastic, "InOutElastic"}, {Ease::InBack, "InBack"}, {Ease::OutBack, "OutBack"},
-    {Ease::InOutBack, "InOutBack"}, {Ease::InBounce, "InBounce"}, {Ease::OutBounce, "OutBounce"},
+    {Ease::Linear, "Linear"},
+    {Ease::InSine, "InSine"},
+    {Ease::OutSine, "OutSine"},
+    {Ease::InOutSine, "InOutSine"},
+    {Ease::InQuad, "InQuad"},
+    {Ease::OutQuad, "OutQuad"},
+    {Ease::InOutQuad, "InOutQuad"},
+    {Ease::InCubic, "InCubic"},
+    {Ease::OutCubic, "OutCubic"},
+    {Ease::InOutCubic, "InOutCubic"},
+    {Ease::InQuart, "InQuart"},
+    {Ease::OutQuart, "OutQuart"},
+    {Ease::InOutQuart, "InOutQuart"},
+    {Ease::InQuint, "InQuint"},
+    {Ease::OutQuint, "OutQuint"},
+    {Ease::InOutQuint, "InOutQuint"},
+    {Ease::InExpo, "InExpo"},
+    {Ease::OutExpo, "OutExpo"},
+    {Ease::InOutExpo, "InOutExpo"},
+    {Ease::InCirc, "InCirc"},
+    {Ease::OutCirc, "OutCirc"},
+    {Ease::InOutCirc, "InOutCirc"},
+    {Ease::InElastic, "InElastic"},
+    {Ease::OutElastic, "OutElastic"},
+    {Ease::InOutElastic, "InOutElastic"},
+    {Ease::InBack, "InBack"},
+    {Ease::OutBack, "OutBack"},
+    {Ease::InOutBack, "InOutBack"},
+    {Ease::InBounce, "InBounce"},
+    {Ease::OutBounce, "OutBounce"},
     {Ease::InOutBounce, "InOutBounce"},
 };
 }  // namespace
@@ -135,8 +159,14 @@ Vec3 TweenEngine::Current(const Tween& tw) const {
     case TweenProp::Scale: return t->transform.localScale;
     case TweenProp::Rotation: return {t->transform.localRotation, 0, 0};
     case TweenProp::Shake: return t->transform.localPosition;
-    case TweenProp::Alpha: { float* a = AlphaOf(t); return {a ? *a : 1.f, 0, 0}; }
-    case TweenProp::Fill: { auto* i = t->GetComponent<Image>(); return {i ? i->fillAmount : 0.f, 0, 0}; }
+    case TweenProp::Alpha: {
+      float* a = AlphaOf(t);
+      return {a ? *a : 1.f, 0, 0};
+    }
+    case TweenProp::Fill: {
+      auto* i = t->GetComponent<Image>();
+      return {i ? i->fillAmount : 0.f, 0, 0};
+    }
     case TweenProp::Custom: return tw.from;
   }
   return {};
@@ -164,19 +194,36 @@ void TweenEngine::Apply(Tween& tw, float p) {
   switch (tw.prop) {
     case TweenProp::Position: t->SetPosition(v); break;
     case TweenProp::LocalPosition: t->transform.localPosition = v; break;
-    case TweenProp::PositionX: { Vec3 w = t->position(); w.x = v.x; t->SetPosition(w); break; }
-    case TweenProp::PositionY: { Vec3 w = t->position(); w.y = v.x; t->SetPosition(w); break; }
+    case TweenProp::PositionX: {
+      Vec3 w = t->position();
+      w.x = v.x;
+      t->SetPosition(w);
+      break;
+    }
+    case TweenProp::PositionY: {
+      Vec3 w = t->position();
+      w.y = v.x;
+      t->SetPosition(w);
+      break;
+    }
     case TweenProp::Scale: t->transform.localScale = v; break;
     case TweenProp::Rotation: t->transform.localRotation = v.x; break;
-    case TweenProp::Alpha: if (float* a = AlphaOf(t)) *a = v.x; break;
-    case TweenProp::Fill: if (auto* i = t->GetComponent<Image>()) i->fillAmount = Clamp01(v.x); break;
+    case TweenProp::Alpha:
+      if (float* a = AlphaOf(t)) *a = v.x;
+      break;
+    case TweenProp::Fill:
+      if (auto* i = t->GetComponent<Image>()) i->fillAmount = Clamp01(v.x);
+      break;
     case TweenProp::Shake: {
-      if (p >= 1) { t->transform.localPosition = tw.shakeOrigin; break; }
+      if (p >= 1) {
+        t->transform.localPosition = tw.shakeOrigin;
+        break;
+      }
       // A few deterministic swings per second that die away, so shakes repeat run to run.
       float phase = p * tw.vibrato * 6.2831853f;
       float fade = 1 - p;
-      t->transform.localPosition = tw.shakeOrigin + Vec3{std::sin(phase) * tw.strength * fade,
-                                                         std::cos(phase * 1.3f) * tw.strength * fade, 0};
+      t->transform.localPosition =
+          tw.shakeOrigin + Vec3{std::sin(phase) * tw.strength * fade, std::cos(phase * 1.3f) * tw.strength * fade, 0};
       break;
     }
     case TweenProp::Custom: break;
@@ -188,11 +235,17 @@ void TweenEngine::Step(float dt, float unscaledDt) {
   auto it = tweens_.begin();
   for (size_t i = 0; i < n && it != tweens_.end(); ++i) {
     Tween& tw = *it;
-    if (tw.killed) { it = tweens_.erase(it); continue; }
+    if (tw.killed) {
+      it = tweens_.erase(it);
+      continue;
+    }
     float step = tw.realTime ? unscaledDt : dt;
     if (tw.delay > 0) {
       tw.delay -= step;
-      if (tw.delay > 0) { ++it; continue; }
+      if (tw.delay > 0) {
+        ++it;
+        continue;
+      }
       step = -tw.delay;
       tw.delay = 0;
     }
@@ -200,10 +253,16 @@ void TweenEngine::Step(float dt, float unscaledDt) {
     tw.elapsed += step;
     bool done = false;
     while (!tw.killed) {
-      if (tw.duration > 0 && tw.elapsed < tw.duration) { Apply(tw, tw.elapsed / tw.duration); break; }
+      if (tw.duration > 0 && tw.elapsed < tw.duration) {
+        Apply(tw, tw.elapsed / tw.duration);
+        break;
+      }
       Apply(tw, 1);
       tw.completedLoops++;
-      if (tw.loops >= 0 && tw.completedLoops >= tw.loops) { done = true; break; }
+      if (tw.loops >= 0 && tw.completedLoops >= tw.loops) {
+        done = true;
+        break;
+      }
       tw.elapsed = tw.duration > 0 ? tw.elapsed - tw.duration : 0;
       if (tw.loopType == LoopType::Incremental) {
         Vec3 d = tw.to - tw.from;
@@ -221,8 +280,10 @@ void TweenEngine::Step(float dt, float unscaledDt) {
         f();
       }
     }
-    if (tw.killed) it = tweens_.erase(it);
-    else ++it;
+    if (tw.killed)
+      it = tweens_.erase(it);
+    else
+      ++it;
   }
 
   size_t m = delayed_.size();
@@ -300,7 +361,11 @@ uint64_t TweenEngine::DelayedCall(const void* owner, float seconds, std::functio
 int TweenEngine::CancelDelayed(const void* owner) {
   int n = 0;
   for (auto& d : delayed_)
-    if (!d.dead && d.owner == owner) { d.dead = true; d.f = nullptr; ++n; }
+    if (!d.dead && d.owner == owner) {
+      d.dead = true;
+      d.f = nullptr;
+      ++n;
+    }
   return n;
 }
 

@@ -16,10 +16,37 @@ namespace ww {
 class GameObject;
 
 enum class Ease {
-  Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic,
-  InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo,
-  InOutExpo, InCirc, OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack,
-  InOutBack, InBounce, OutBounce, InOutBounce
+  Linear,
+  InSine,
+  OutSine,
+  InOutSine,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InQuart,
+  OutQuart,
+  InOutQuart,
+  InQuint,
+  OutQuint,
+  InOutQuint,
+  InExpo,
+  OutExpo,
+  InOutExpo,
+  InCirc,
+  OutCirc,
+  InOutCirc,
+  InElastic,
+  OutElastic,
+  InOutElastic,
+  InBack,
+  OutBack,
+  InOutBack,
+  InBounce,
+  OutBounce,
+  InOutBounce
 };
 // "OutBack", "InSine", ... ; Linear for an unknown name (and ok=false).
 Ease EaseFromName(const std::string& name, bool* ok = nullptr);
@@ -33,14 +60,36 @@ enum class TweenProp { Position, LocalPosition, PositionX, PositionY, Scale, Rot
 
 class Tween {
  public:
-  Tween& SetEase(Ease e) { ease = e; return *this; }
-  Tween& SetEase(const std::string& name) { ease = EaseFromName(name); return *this; }
-  Tween& SetDelay(float s) { delay = s; return *this; }
+  Tween& SetEase(Ease e) {
+    ease = e;
+    return *this;
+  }
+  Tween& SetEase(const std::string& name) {
+    ease = EaseFromName(name);
+    return *this;
+  }
+  Tween& SetDelay(float s) {
+    delay = s;
+    return *this;
+  }
   // loops = -1 repeats forever; 1 plays once.
-  Tween& SetLoops(int n, LoopType t = LoopType::Restart) { loops = n; loopType = t; return *this; }
-  Tween& SetRealTime(bool real = true) { realTime = real; return *this; }
-  Tween& SetRelative(bool rel = true) { relative = rel; return *this; }
-  Tween& OnComplete(std::function<void()> f) { onComplete = std::move(f); return *this; }
+  Tween& SetLoops(int n, LoopType t = LoopType::Restart) {
+    loops = n;
+    loopType = t;
+    return *this;
+  }
+  Tween& SetRealTime(bool real = true) {
+    realTime = real;
+    return *this;
+  }
+  Tween& SetRelative(bool rel = true) {
+    relative = rel;
+    return *this;
+  }
+  Tween& OnComplete(std::function<void()> f) {
+    onComplete = std::move(f);
+    return *this;
+  }
 
   uint64_t id = 0;
   GameObject* target = nullptr;
@@ -54,8 +103,8 @@ class Tween {
   LoopType loopType = LoopType::Restart;
   bool realTime = false;
   bool relative = false;
-  float strength = 0;  // shake
-  int vibrato = 10;    // shake
+  float strength = 0;                 // shake
+  int vibrato = 10;                   // shake
   std::function<void(float)> custom;  // Custom: receives the eased value from from.x to to.x
   std::function<void()> onComplete;
 

@@ -47,7 +47,8 @@ Placement ChildPlacement(const Placement& parent, const GameObject* o) {
   Vec2 offset{t.localPosition.x * parent.scale.x, t.localPosition.y * parent.scale.y};
   return {parent.centre + TurnOnCanvas(offset, parent.rotation),
           {parent.scale.x * t.localScale.x, parent.scale.y * t.localScale.y},
-          parent.rotation + t.localRotation, false};
+          parent.rotation + t.localRotation,
+          false};
 }
 
 Placement PlacementOf(const GameObject* o) {
@@ -292,7 +293,11 @@ void EventSystem::Update() {
 std::vector<DrawItem> CollectDrawList(Scene& scene) {
   std::vector<DrawItem> out;
   if (Camera* cam = scene.mainCamera) {
-    struct WorldSprite { SpriteRenderer* s; uint64_t id; int index; };
+    struct WorldSprite {
+      SpriteRenderer* s;
+      uint64_t id;
+      int index;
+    };
     std::vector<WorldSprite> sprites;
     for (auto& o : scene.objects()) {
       if (o->destroyed() || !o->activeInHierarchy()) continue;
@@ -310,8 +315,13 @@ std::vector<DrawItem> CollectDrawList(Scene& scene) {
       Vec2 c = cam->WorldToCanvas(o->position());
       Vec3 sc = o->lossyScale();
       float width = w.s->size.x * std::fabs(sc.x) * ppu, height = w.s->size.y * std::fabs(sc.y) * ppu;
-      out.push_back({DrawItem::Sprite, w.s, {c.x - width / 2, c.y - height / 2, width, height}, o->rotation(),
-                     w.s->color, false, {}});
+      out.push_back({DrawItem::Sprite,
+                     w.s,
+                     {c.x - width / 2, c.y - height / 2, width, height},
+                     o->rotation(),
+                     w.s->color,
+                     false,
+                     {}});
     }
   }
   for (auto& e : CollectCanvasEntries(scene)) out.push_back(e.item);

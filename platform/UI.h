@@ -86,7 +86,7 @@ class Button : public Behaviour {
   // Press as a finger would: the click handlers run when the button is usable.
   bool Press();
   bool pressed = false;  // held down by the finger now
-  ~Button() override;  // a button destroyed under the finger must not be clicked later
+  ~Button() override;    // a button destroyed under the finger must not be clicked later
 };
 
 // Finds what the finger is over and turns taps into button clicks. Made first in the scene
@@ -128,9 +128,9 @@ class CanvasGroup : public Component {
 struct DrawItem {
   enum Kind { Sprite, Picture, Label } kind;
   Component* c;
-  Rect rect;        // canvas units
-  float rotation;   // degrees, counter-clockwise as seen on screen
-  Color color;      // with the effective alpha
+  Rect rect;             // canvas units
+  float rotation;        // degrees, counter-clockwise as seen on screen
+  Color color;           // with the effective alpha
   bool clipped = false;  // drawn only inside clip (a RectMask above it)
   Rect clip;
 };

@@ -10,10 +10,9 @@ AudioManager* AudioManager::Instance = nullptr;
 
 std::vector<AudioClip> AudioManager::DefaultAudioClips() {
   static const char* const kNames[] = {
-      "Button",     "Attack",   "Fire",      "Poison",      "Ice",     "Wind",       "Electric",
-      "Dark",       "Fire2",    "Poison2",   "Ice2",        "Wind2",   "Electric2",  "Dark2",
-      "MakeCat",    "SetSlot",  "CatReturn", "ReCycle",     "Union",   "StageClear", "StageFail",
-      "ShopValue",  "CardLevelUp", "BoxOpen", "ItemResult", "GetLegend", "UFO",
+      "Button",  "Attack",     "Fire",      "Poison",    "Ice",         "Wind",    "Electric",   "Dark",      "Fire2",
+      "Poison2", "Ice2",       "Wind2",     "Electric2", "Dark2",       "MakeCat", "SetSlot",    "CatReturn", "ReCycle",
+      "Union",   "StageClear", "StageFail", "ShopValue", "CardLevelUp", "BoxOpen", "ItemResult", "GetLegend", "UFO",
   };
   std::vector<AudioClip> clips;
   for (const char* name : kNames) clips.push_back({name, std::string("sounds/") + name + ".wav"});

@@ -44,7 +44,7 @@ class AudioManager : public ww::Behaviour {
   // Scene configuration; change it before the object is activated (creation reads it).
   std::vector<AudioClip> audioClip = DefaultAudioClips();
   std::map<std::string, AudioClip> audioClipsDic;  // built at creation, by clip name
-  ww::AudioBackend* effectsPlayer = nullptr;      // the device's audio, taken at creation
+  ww::AudioBackend* effectsPlayer = nullptr;       // the device's audio, taken at creation
   BgmPlayer bgmPlayer;
   // Unset: the first frame keeps the volumes as they are (1 unless the controller set them).
   std::function<StartVolumes()> volumeSource;

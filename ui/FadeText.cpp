@@ -13,12 +13,17 @@ void FadeText::Rise() {
   tw.CancelDelayed(this);
   // Canvas y grows downwards, so rising is a negative move.
   tw.MoveBy(gameObject, {0, -kRise * pixelsPerUnit, 0}, kRiseTime).SetEase(ease);
-  tw.DelayedCall(this, kHoldTime, [this] {
-    scene().tweens.Fade(gameObject, 0, kFadeTime).OnComplete([this] {
-      if (ObjectPoolManager::Instance) ObjectPoolManager::Instance->Despawn(gameObject);
-      else gameObject->SetActive(false);
-    });
-  }, /*realTime=*/true);
+  tw.DelayedCall(
+      this, kHoldTime,
+      [this] {
+        scene().tweens.Fade(gameObject, 0, kFadeTime).OnComplete([this] {
+          if (ObjectPoolManager::Instance)
+            ObjectPoolManager::Instance->Despawn(gameObject);
+          else
+            gameObject->SetActive(false);
+        });
+      },
+      /*realTime=*/true);
 }
 
 void FadeText::OnDisable() {

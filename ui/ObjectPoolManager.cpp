@@ -33,8 +33,8 @@ ww::GameObject* ObjectPoolManager::AddObj(const std::string& path) {
   if (!manager->HasPool(name)) {
     auto& prefabs = ww::Prefabs::Instance();
     if (!prefabs.Exists(path)) return nullptr;
-    manager->CreatePool(name, [path](ww::Scene& s) { return ww::Prefabs::Instance().Instantiate(path, s); },
-                        kMinPoolSize, kPoolGrowth);
+    manager->CreatePool(
+        name, [path](ww::Scene& s) { return ww::Prefabs::Instance().Instantiate(path, s); }, kMinPoolSize, kPoolGrowth);
   }
   return manager->Spawn(name);
 }
@@ -80,6 +80,8 @@ ww::GameObject* ObjectPoolManager::AddUnionText() {
 
 void ObjectPoolManager::Despawn(ww::GameObject* obj) {
   if (!obj) return;
-  if (manager) manager->Despawn(obj);
-  else obj->SetActive(false);
+  if (manager)
+    manager->Despawn(obj);
+  else
+    obj->SetActive(false);
 }

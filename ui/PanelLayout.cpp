@@ -1,7 +1,7 @@
 #include "ui/PanelLayout.h"
 
-#include "core/TextManager.h"
 #include <vector>
+#include "core/TextManager.h"
 
 #include "platform/Scene.h"
 
@@ -54,7 +54,8 @@ ww::Image* Frame(ww::Scene& scene, ww::GameObject* panel, ww::Vec2 size) {
 }
 
 ww::Text* Title(ww::Scene& scene, ww::GameObject* panel, float y, float width) {
-  auto* ribbon = Picture(scene, "titleRibbon", panel, "sprites/panel_title.svg", {0, y}, {width, width * 120.f / 700.f});
+  auto* ribbon =
+      Picture(scene, "titleRibbon", panel, "sprites/panel_title.svg", {0, y}, {width, width * 120.f / 700.f});
   return Label(scene, "titleText", ribbon->gameObject, {0, -8}, {width * 0.8f, width * 0.14f}, 52);
 }
 
@@ -64,9 +65,8 @@ ww::Button* CloseButton(ww::Scene& scene, ww::GameObject* panel, const std::stri
   return img->gameObject->AddComponent<ww::Button>();
 }
 
-ww::Button* WideButton(ww::Scene& scene, ww::GameObject* parent, const std::string& className,
-                       const std::string& field, ww::Vec2 pos, ww::Text** label, const std::string& sprite,
-                       ww::Vec2 size) {
+ww::Button* WideButton(ww::Scene& scene, ww::GameObject* parent, const std::string& className, const std::string& field,
+                       ww::Vec2 pos, ww::Text** label, const std::string& sprite, ww::Vec2 size) {
   auto* img = Picture(scene, className + "." + field, parent, sprite, pos, size);
   img->raycastTarget = true;
   auto* t = Label(scene, "label", img->gameObject, {0, -6}, {size.x * 0.86f, size.y * 0.6f}, 50);

@@ -8,7 +8,9 @@
 #include "platform/Object.h"
 #include "platform/UI.h"
 
-namespace ww { class Scene; }
+namespace ww {
+class Scene;
+}
 
 namespace panelui {
 
@@ -29,9 +31,9 @@ ww::Text* Title(ww::Scene& scene, ww::GameObject* panel, float y, float width = 
 ww::Button* CloseButton(ww::Scene& scene, ww::GameObject* panel, const std::string& className, ww::Vec2 pos);
 // A wide button, object "<className>.<field>", with its label (returned through `label`).
 // sprite: "sprites/btn_wide.svg" (green), "_blue" or "_red".
-ww::Button* WideButton(ww::Scene& scene, ww::GameObject* parent, const std::string& className,
-                       const std::string& field, ww::Vec2 pos, ww::Text** label,
-                       const std::string& sprite = "sprites/btn_wide.svg", ww::Vec2 size = {360, 126});
+ww::Button* WideButton(ww::Scene& scene, ww::GameObject* parent, const std::string& className, const std::string& field,
+                       ww::Vec2 pos, ww::Text** label, const std::string& sprite = "sprites/btn_wide.svg",
+                       ww::Vec2 size = {360, 126});
 
 // A picture that lets taps through, and a label in the game's outlined lettering.
 ww::Image* Picture(ww::Scene& scene, const std::string& name, ww::GameObject* parent, const std::string& sprite,

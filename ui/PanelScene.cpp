@@ -32,7 +32,8 @@ GameClosePanel* MakeGameClosePanel(ww::Scene& s) {
   p->xBtn = panelui::CloseButton(s, o, cls, {360, -230});
   panelui::Picture(s, "catImage", o, "sprites/cat_0.svg", {0, -60}, {220, 220});
   p->okBtn = panelui::WideButton(s, o, cls, "okBtn", {-190, 160}, &p->okText, "sprites/btn_wide_red.svg", {330, 120});
-  p->cancelBtn = panelui::WideButton(s, o, cls, "cancelBtn", {190, 160}, &p->cancelText, "sprites/btn_wide.svg", {330, 120});
+  p->cancelBtn =
+      panelui::WideButton(s, o, cls, "cancelBtn", {190, 160}, &p->cancelText, "sprites/btn_wide.svg", {330, 120});
   return p;
 }
 

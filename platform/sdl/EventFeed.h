@@ -7,7 +7,7 @@ namespace ww::EventFeed {
 enum class Phase { Down, Move, Up };
 enum class WindowChange { FocusLost, FocusGained, Minimized, Restored, Close };
 
-void Mouse(Phase phase, int x, int y);              // left button, window points
+void Mouse(Phase phase, int x, int y);                                 // left button, window points
 void Finger(Phase phase, float nx, float ny, long long fingerId = 1);  // normalized window position
 void BackKey();
 void Window(WindowChange change);

@@ -122,10 +122,13 @@ std::string LabelCache::ResolveFile(const FontRef& ref, bool bold, bool* synthBo
   std::string path;
   if (!ref.file.empty()) {
     std::filesystem::path p(ref.file);
-    if (p.is_absolute() && FileExists(ref.file)) path = ref.file;
-    else if (!p.is_absolute() && FileExists(AssetsBase() + "/" + ref.file)) path = AssetsBase() + "/" + ref.file;
+    if (p.is_absolute() && FileExists(ref.file))
+      path = ref.file;
+    else if (!p.is_absolute() && FileExists(AssetsBase() + "/" + ref.file))
+      path = AssetsBase() + "/" + ref.file;
     if (path.empty() && reported_.insert(ref.file).second)
-      Log::Error("Missing font \"" + ref.file + "\"; using " + (fallback_.empty() ? "no font" : fallback_) + " instead.");
+      Log::Error("Missing font \"" + ref.file + "\"; using " + (fallback_.empty() ? "no font" : fallback_) +
+                 " instead.");
   }
   if (path.empty()) path = fallback_;
   if (path.empty()) {
@@ -135,8 +138,10 @@ std::string LabelCache::ResolveFile(const FontRef& ref, bool bold, bool* synthBo
   *synthBold = false;
   if (bold) {
     std::string b = BoldSibling(path);
-    if (b.empty()) *synthBold = true;
-    else path = b;
+    if (b.empty())
+      *synthBold = true;
+    else
+      path = b;
   }
   return path;
 }
@@ -153,8 +158,7 @@ TTF_Font* LabelCache::Font(const FontRef& ref, int px, bool bold, int outline) {
   TTF_Font* f = TTF_OpenFontIndex(path.c_str(), px, ref.face);
   if (!f && ref.face != 0) f = TTF_OpenFontIndex(path.c_str(), px, 0);
   if (!f) {
-    if (reported_.insert(path + "#open").second)
-      Log::Error("Cannot open font " + path + ": " + TTF_GetError());
+    if (reported_.insert(path + "#open").second) Log::Error("Cannot open font " + path + ": " + TTF_GetError());
     return nullptr;
   }
   if (synth) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
@@ -210,7 +214,8 @@ const LabelCache::Rendered* LabelCache::Get(const LabelStyle& s) {
   key += '\x1f';
   key += s.font.file + '#' + std::to_string(s.font.face) + '#' + std::to_string(s.px) + (s.bold ? "b" : "r") + '#' +
          std::to_string(s.outlinePx) + '#' + std::to_string(int(s.align));
-  for (const SDL_Color& c : {s.fill, s.outline}) key += '#' + std::to_string((Uint32(c.r) << 24) | (Uint32(c.g) << 16) | (Uint32(c.b) << 8) | c.a);
+  for (const SDL_Color& c : {s.fill, s.outline})
+    key += '#' + std::to_string((Uint32(c.r) << 24) | (Uint32(c.g) << 16) | (Uint32(c.b) << 8) | c.a);
   if (s.outlinePx == 0 || s.outline.a == 0) key += "#plain";
   if (auto it = index_.find(key); it != index_.end()) {
     labels_.splice(labels_.begin(), labels_, it->second);

@@ -122,8 +122,8 @@ void Painter::Paint(Scene& scene, int outW, int outH) {
   SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, 255);
   SDL_RenderClear(renderer_);
 
-  SDL_Rect area{int(std::lround(lb.offsetX)), int(std::lround(lb.offsetY)),
-                int(std::lround(kCanvasWidth * lb.scale)), int(std::lround(kCanvasHeight * lb.scale))};
+  SDL_Rect area{int(std::lround(lb.offsetX)), int(std::lround(lb.offsetY)), int(std::lround(kCanvasWidth * lb.scale)),
+                int(std::lround(kCanvasHeight * lb.scale))};
   Color bg = scene.mainCamera ? scene.mainCamera->background : Camera{}.background;
   SDL_Color b = ToSdl(bg);
   SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, 255);
@@ -215,12 +215,16 @@ void Painter::DrawShape(SDL_Texture* tex, const Shape& s) {
   // (the top).
   float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
   if (partial && s.fill == FillMethod::Horizontal) {
-    if (s.fillFromEnd) u0 = 1 - f;
-    else u1 = f;
+    if (s.fillFromEnd)
+      u0 = 1 - f;
+    else
+      u1 = f;
   }
   if (partial && s.fill == FillMethod::Vertical) {
-    if (s.fillFromEnd) v1 = f;
-    else v0 = 1 - f;
+    if (s.fillFromEnd)
+      v1 = f;
+    else
+      v0 = 1 - f;
   }
 
   const bool radial = partial && s.fill == FillMethod::Radial360;

@@ -61,7 +61,8 @@ SDL_Texture* PictureCache::Make(const Source& src, const std::string& path, int 
   SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), int(src.bytes.size()));
   SDL_Surface* surf = nullptr;
 #if SDL_IMAGE_VERSION_ATLEAST(2, 6, 0)
-  if (src.vector) surf = IMG_LoadSizedSVG_RW(rw, w, h);
+  if (src.vector)
+    surf = IMG_LoadSizedSVG_RW(rw, w, h);
   else
 #endif
     surf = IMG_Load_RW(rw, 0);
@@ -87,7 +88,10 @@ SDL_Texture* PictureCache::Make(const Source& src, const std::string& path, int 
 SDL_Texture* PictureCache::Get(const std::string& path, float w, float h, uint64_t frame) {
   const Source* src = Load(path);
   if (!src) return nullptr;
-  auto use = [&](Entry& e) { e.lastUsed = frame; return e.tex; };
+  auto use = [&](Entry& e) {
+    e.lastUsed = frame;
+    return e.tex;
+  };
   if (!src->vector) {
     if (auto it = textures_.find({path, 0, 0}); it != textures_.end()) return use(it->second);
     SDL_Texture* t = Make(*src, path, 0, 0);
@@ -102,10 +106,14 @@ SDL_Texture* PictureCache::Get(const std::string& path, float w, float h, uint64
   Entry* bigger = nullptr;
   long biggerArea = LONG_MAX;
   bool smaller = false;
-  for (auto it = textures_.lower_bound({path, INT_MIN, INT_MIN}); it != textures_.end() && it->first.path == path; ++it) {
+  for (auto it = textures_.lower_bound({path, INT_MIN, INT_MIN}); it != textures_.end() && it->first.path == path;
+       ++it) {
     if (it->first.w >= want.w && it->first.h >= want.h) {
       long area = long(it->first.w) * it->first.h;
-      if (area < biggerArea) { biggerArea = area; bigger = &it->second; }
+      if (area < biggerArea) {
+        biggerArea = area;
+        bigger = &it->second;
+      }
     } else {
       smaller = true;
     }

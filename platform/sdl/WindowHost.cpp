@@ -102,8 +102,10 @@ class WindowHost final : public Host {
     bool typing = InputField::Focused() != nullptr;
     if (typing != typing_) {
       typing_ = typing;
-      if (typing) SDL_StartTextInput();
-      else SDL_StopTextInput();
+      if (typing)
+        SDL_StartTextInput();
+      else
+        SDL_StopTextInput();
     }
   }
 

@@ -48,9 +48,10 @@ TEST(AdAdapters, FailedLoadsAreRetriedEvery12Seconds) {
   } cases[] = {
       {"first network error", [](AdsRig& r) { r.a.FailLastLoad(); }, [](AdsRig& r) { return r.a.loads.size(); },
        "Admob Error : 광고 로드 실패"},
-      {"first network empty advert", [](AdsRig& r) { r.a.EmptyLastLoad(); },
-       [](AdsRig& r) { return r.a.loads.size(); }, "Admob Error : 텅 빈 광고 에러"},
-      {"second network", [](AdsRig& r) { r.b.listener->OnAdLoadFailed(r.b.loads.back(), ww::AdBError::NoFill, "no video to show"); },
+      {"first network empty advert", [](AdsRig& r) { r.a.EmptyLastLoad(); }, [](AdsRig& r) { return r.a.loads.size(); },
+       "Admob Error : 텅 빈 광고 에러"},
+      {"second network",
+       [](AdsRig& r) { r.b.listener->OnAdLoadFailed(r.b.loads.back(), ww::AdBError::NoFill, "no video to show"); },
        [](AdsRig& r) { return r.b.loads.size(); }, "no video to show"},
   };
   for (const Case& c : cases) {

@@ -9,8 +9,12 @@ namespace {
 struct Paid {
   int rewards = 0;
   int failures = 0;
-  ZARNAdsHandler::Action reward() { return [this] { ++rewards; }; }
-  ZARNAdsHandler::Action failed() { return [this] { ++failures; }; }
+  ZARNAdsHandler::Action reward() {
+    return [this] { ++rewards; };
+  }
+  ZARNAdsHandler::Action failed() {
+    return [this] { ++failures; };
+  }
 };
 
 }  // namespace

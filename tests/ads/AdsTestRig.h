@@ -31,10 +31,18 @@ struct ScriptedAd : ww::RewardedAdA {
     ++shows;
     reward = std::move(onEarnedReward);
   }
-  void Open() { if (onOpened) onOpened(); }
-  void EarnReward() { if (reward) reward(); }
-  void Close() { if (onClosed) onClosed(); }
-  void FailToShow() { if (onFailedToShow) onFailedToShow("the video broke"); }
+  void Open() {
+    if (onOpened) onOpened();
+  }
+  void EarnReward() {
+    if (reward) reward();
+  }
+  void Close() {
+    if (onClosed) onClosed();
+  }
+  void FailToShow() {
+    if (onFailedToShow) onFailedToShow("the video broke");
+  }
 };
 
 struct ScriptedNetworkA : ww::AdNetworkA {
@@ -48,17 +56,28 @@ struct ScriptedNetworkA : ww::AdNetworkA {
 
   void SetRequestConfiguration(const ww::AdRequestConfiguration& c) override { configs.push_back(c); }
   void Initialize(std::function<void()> onComplete) override { inits.push_back(std::move(onComplete)); }
-  void LoadRewarded(const std::string& unitId, LoadCallback done) override { loads.push_back({unitId, std::move(done)}); }
+  void LoadRewarded(const std::string& unitId, LoadCallback done) override {
+    loads.push_back({unitId, std::move(done)});
+  }
 
-  void CompleteInit() { auto f = inits.back(); f(); }
+  void CompleteInit() {
+    auto f = inits.back();
+    f();
+  }
   std::shared_ptr<ScriptedAd> FillLastLoad() {
     auto ad = std::make_shared<ScriptedAd>();
     auto done = loads.back().done;
     done(ad, std::nullopt);
     return ad;
   }
-  void FailLastLoad() { auto done = loads.back().done; done(nullptr, std::string("no fill")); }
-  void EmptyLastLoad() { auto done = loads.back().done; done(nullptr, std::nullopt); }
+  void FailLastLoad() {
+    auto done = loads.back().done;
+    done(nullptr, std::string("no fill"));
+  }
+  void EmptyLastLoad() {
+    auto done = loads.back().done;
+    done(nullptr, std::nullopt);
+  }
 };
 
 struct ScriptedNetworkB : ww::AdNetworkB {
@@ -74,8 +93,14 @@ struct ScriptedNetworkB : ww::AdNetworkB {
     inits.push_back({gameId, testMode});
     listener = l;
   }
-  void Load(const std::string& placementId, ww::AdNetworkBListener* l) override { loads.push_back(placementId); listener = l; }
-  void Show(const std::string& placementId, ww::AdNetworkBListener* l) override { shows.push_back(placementId); listener = l; }
+  void Load(const std::string& placementId, ww::AdNetworkBListener* l) override {
+    loads.push_back(placementId);
+    listener = l;
+  }
+  void Show(const std::string& placementId, ww::AdNetworkBListener* l) override {
+    shows.push_back(placementId);
+    listener = l;
+  }
 };
 
 // The game scene's ads objects on scripted networks. The handler and the networks outlive

@@ -15,8 +15,7 @@ struct LocalRig {
   AdsObjects ads;
   int rewards = 0, failures = 0;
 
-  explicit LocalRig(std::vector<std::string> order = AdsConfig().order,
-                    void (*before)(ww::LocalAdNetwork&) = nullptr) {
+  explicit LocalRig(std::vector<std::string> order = AdsConfig().order, void (*before)(ww::LocalAdNetwork&) = nullptr) {
     ww::Log::ClearCaptured();
     if (before) before(net);
     scene.CreateObject("EventSystem")->AddComponent<ww::EventSystem>();

@@ -50,7 +50,10 @@ TEST_F(GameLifecycle, FirstStartWritesTheSaveWithTheTimeOfThatStart) {
 TEST_F(GameLifecycle, EveryLifecycleNotificationWritesTheRecord) {
   ASSERT_TRUE(Save(Veteran(12), DataDir() + "/myinfo.txt"));
   StartGame();
-  struct Case { const char* what; std::function<void()> send; };
+  struct Case {
+    const char* what;
+    std::function<void()> send;
+  };
   std::vector<Case> cases{
       {"pause", [&] { runner->Pause(true); }},
       {"resume", [&] { runner->Pause(false); }},
@@ -108,7 +111,9 @@ TEST_F(GameLifecycle, AnUnreadableSaveIsKeptAsideAndANewGameBegins) {
 
 TEST_F(GameLifecycle, CameraSizeFollowsTheScreenRatio) {
   StartGame();
-  struct Case { float w, h, size, bgScale; };
+  struct Case {
+    float w, h, size, bgScale;
+  };
   for (Case c : {Case{1024, 768, 7.2f, 1.2f}, Case{1920, 1200, 6.2f, 1.f}, Case{1920, 1080, 5.f, 1.f},
                  Case{1080, 1920, 7.2f, 1.2f}}) {
     gm().camera->orthographicSize = 5;

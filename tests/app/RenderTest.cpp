@@ -83,16 +83,15 @@ std::unique_ptr<Host> Headless(int w, int h) {
 int CountNear(const PngImage& img, Rect canvasBox, Color c) {
   int n = 0;
   for (int y = int(canvasBox.y / 2); y < int((canvasBox.y + canvasBox.h) / 2); ++y)
-    for (int x = int(canvasBox.x / 2); x < int((canvasBox.x + canvasBox.w) / 2); ++x)
-      n += Near(img.At(x, y), c, 0.08f);
+    for (int x = int(canvasBox.x / 2); x < int((canvasBox.x + canvasBox.w) / 2); ++x) n += Near(img.At(x, y), c, 0.08f);
   return n;
 }
 
 TEST(RenderTest, WorldCanvasFillsAndLabelsLandWhereTheyShould) {
   ScratchDir dir;
   Stage st;
-  st.Sprite("", {-3, 5, 0}, {1, 0, 0, 1});           // plain red square at canvas (240, 460)
-  st.Sprite("sprites/icon_star.svg", {3, 5, 0});     // the star at canvas (840, 460)
+  st.Sprite("", {-3, 5, 0}, {1, 0, 0, 1});               // plain red square at canvas (240, 460)
+  st.Sprite("sprites/icon_star.svg", {3, 5, 0});         // the star at canvas (840, 460)
   Image* bar = st.Picture("", {540, 1000}, {800, 100});  // canvas x 140..940
   bar->fillMethod = FillMethod::Horizontal;
   bar->fillAmount = 0.5f;
@@ -120,8 +119,8 @@ TEST(RenderTest, WorldCanvasFillsAndLabelsLandWhereTheyShould) {
   ASSERT_EQ(img.height, 960);
   EXPECT_TRUE(Near(img.At(2, 2), kSky)) << "a 9:16 window has no bars";
   EXPECT_TRUE(Near(img.At(120, 230), {1, 0, 0, 1}));
-  EXPECT_TRUE(Near(img.At(70 + 3, 230), {1, 0, 0, 1}));   // just inside the square's left edge
-  EXPECT_TRUE(Near(img.At(70 - 3, 230), kSky));           // just outside
+  EXPECT_TRUE(Near(img.At(70 + 3, 230), {1, 0, 0, 1}));  // just inside the square's left edge
+  EXPECT_TRUE(Near(img.At(70 - 3, 230), kSky));          // just outside
   Color star = img.At(420, 230);
   EXPECT_GT(star.r, 0.9f);
   EXPECT_LT(star.b, 0.8f);
@@ -143,7 +142,7 @@ TEST(RenderTest, AWideWindowIsLetterboxed) {
   ScratchDir dir;
   Stage st;
   st.Picture("", {540, 960}, {1080, 1920}, {0, 1, 0, 1});  // the whole canvas green
-  auto host = Headless(800, 960);  // canvas 540 wide, 130 px bars either side
+  auto host = Headless(800, 960);                          // canvas 540 wide, 130 px bars either side
   std::string path = ShotPath(dir, "render_wide.png"), err;
   ASSERT_TRUE(host->SaveScreenshot(st.s, path, &err)) << err;
   PngImage img;

@@ -79,8 +79,10 @@ TEST_F(BossFightTest, BothWaysBackPlayTheBossStage) {
     m.bossHpstr = "1000";
     StartWith(m);
     Seconds(3);  // the fourth stage is being played again
-    if (c.retry) gm().BossRetry();
-    else Press("bossFightBtn");
+    if (c.retry)
+      gm().BossRetry();
+    else
+      Press("bossFightBtn");
     EXPECT_EQ(gm().myInfo.stage, 25);
     EXPECT_EQ(gm().myInfo.bossFail, 0);
     EXPECT_FALSE(Shown("bossFightBtn"));

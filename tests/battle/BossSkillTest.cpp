@@ -26,9 +26,8 @@ TEST_F(BossSkillTest, EachElementCastsOnItsIntervalAndThenWalksOnAtItsSpeed) {
     float walkingSpeed;  // before and after
   };
   const Case cases[] = {
-      {"fire heals", 1, 8, 0, 1, 3},       {"poison calls up", 2, 8, 0, 1.5f, 3},
-      {"ice locks", 3, 8, 0, 1.5f, 3},     {"wind only runs", 4, 8, 4, 1.5f, 4},
-      {"electric dashes", 5, 7, 30, 0.2f, 3}, {"dark curses", 6, 10, 0, 1.5f, 3},
+      {"fire heals", 1, 8, 0, 1, 3},        {"poison calls up", 2, 8, 0, 1.5f, 3},  {"ice locks", 3, 8, 0, 1.5f, 3},
+      {"wind only runs", 4, 8, 4, 1.5f, 4}, {"electric dashes", 5, 7, 30, 0.2f, 3}, {"dark curses", 6, 10, 0, 1.5f, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -77,12 +77,12 @@ TEST_F(EnemyTest, HitsAreHalvedOnTheEnemysOwnElement) {
     const char* text;
   };
   const Case cases[] = {
-      {1, 0, 0, 1, 40, 980, 0, "20"},      // fire cat on a fire enemy
-      {0, 0, 0, 1, 40, 960, 1, "40"},      // fire cat on a plain enemy
-      {3, 8, 0, 1, 41, 980, 0, "20"},      // ice on ice, truncated
-      {2, 8, 0, 1, 40, 960, 3, "40"},      // ice cat on a poison enemy
-      {2, -1, 2, 0.8f, 10, 995, 0, "5"},   // a poison tick on a poison enemy
-      {0, -1, 5, 1, 33, 967, 5, "33"},     // the electric chain
+      {1, 0, 0, 1, 40, 980, 0, "20"},     // fire cat on a fire enemy
+      {0, 0, 0, 1, 40, 960, 1, "40"},     // fire cat on a plain enemy
+      {3, 8, 0, 1, 41, 980, 0, "20"},     // ice on ice, truncated
+      {2, 8, 0, 1, 40, 960, 3, "40"},     // ice cat on a poison enemy
+      {2, -1, 2, 0.8f, 10, 995, 0, "5"},  // a poison tick on a poison enemy
+      {0, -1, 5, 1, 33, 967, 5, "33"},    // the electric chain
       {0, -1, 1, 1, 123456, 1000000 - 123456, 1, "123A"},
   };
   for (const Case& c : cases) {
@@ -90,8 +90,10 @@ TEST_F(EnemyTest, HitsAreHalvedOnTheEnemysOwnElement) {
     QuietAt(12);
     long hp = c.damage > 1000 ? 1000000 : 1000;
     Enemy* e = SpawnAt(0, c.enemyType, hp, {0, 0, 0});
-    if (c.card >= 0) e->TakeDamage(TakeCat(c.card), ww::BigInteger(c.damage));
-    else e->TakeDamage(c.damageType, ww::BigInteger(c.damage), c.scale);
+    if (c.card >= 0)
+      e->TakeDamage(TakeCat(c.card), ww::BigInteger(c.damage));
+    else
+      e->TakeDamage(c.damageType, ww::BigInteger(c.damage), c.scale);
     EXPECT_EQ(e->curHp, ww::BigInteger(c.hpLeft));
     auto texts = FadeTexts();
     ASSERT_EQ(texts.size(), 1u);

@@ -62,8 +62,8 @@ TEST(HitPoints, AtSpawnByRebirthAndTheRetryBooster) {
     long boss;
   };
   // enemyHp 25, bossHp 333: the booster multiplies before it divides (333 * 7 / 10 = 233).
-  for (Case c : {Case{0, false, 25, 333}, Case{0, true, 25, 233}, Case{1, false, 100, 1665},
-                 Case{3, true, 300, 3495}}) {
+  for (Case c :
+       {Case{0, false, 25, 333}, Case{0, true, 25, 233}, Case{1, false, 100, 1665}, Case{3, true, 300, 3495}}) {
     SCOPED_TRACE(testing::Message() << "rebirths " << c.rebirths << " booster " << c.booster);
     Controller k;
     k.gm->enemyHp = ww::BigInteger(25);

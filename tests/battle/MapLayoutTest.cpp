@@ -26,8 +26,9 @@ TEST(MapData, BadMembersAreLoggedAndLeftOut) {
     const char* error;  // part of the error line; "" for none
   };
   const Case cases[] = {
-      {"complete", "{" + path + R"(, "makeSlots": [{"id": 0, "x": 1, "y": 2}], "fieldSlots": [{"id": 15, "x": 3, "y": 4}]})",
-       true, 2, 1, 1, ""},
+      {"complete",
+       "{" + path + R"(, "makeSlots": [{"id": 0, "x": 1, "y": 2}], "fieldSlots": [{"id": 15, "x": 3, "y": 4}]})", true,
+       2, 1, 1, ""},
       {"not JSON", "{\"moveList\": [", false, 0, 0, 0, "is not valid JSON"},
       {"not an object", "[1, 2]", false, 0, 0, 0, "is not a JSON object"},
       {"no path", R"({"makeSlots": []})", false, 0, 0, 0, "no \"moveList\""},
@@ -41,10 +42,12 @@ TEST(MapData, BadMembersAreLoggedAndLeftOut) {
        "makeSlots[0] has no whole-number \"id\""},
       {"make id in the field range", "{" + path + R"(, "makeSlots": [{"id": 15, "x": 1, "y": 2}], "fieldSlots": []})",
        true, 2, 0, 0, "outside 0 to 14"},
-      {"field id past the last record", "{" + path + R"(, "makeSlots": [], "fieldSlots": [{"id": 27, "x": 1, "y": 2}]})",
-       true, 2, 0, 0, "outside 15 to 26"},
-      {"repeated id", "{" + path + R"(, "makeSlots": [{"id": 3, "x": 1, "y": 2}, {"id": 3, "x": 2, "y": 2}], "fieldSlots": []})",
-       true, 2, 1, 0, "repeats slot id 3"},
+      {"field id past the last record",
+       "{" + path + R"(, "makeSlots": [], "fieldSlots": [{"id": 27, "x": 1, "y": 2}]})", true, 2, 0, 0,
+       "outside 15 to 26"},
+      {"repeated id",
+       "{" + path + R"(, "makeSlots": [{"id": 3, "x": 1, "y": 2}, {"id": 3, "x": 2, "y": 2}], "fieldSlots": []})", true,
+       2, 1, 0, "repeats slot id 3"},
       {"position not a number", "{" + path + R"(, "makeSlots": [{"id": 1, "x": "left", "y": 2}], "fieldSlots": []})",
        true, 2, 0, 0, "has no numbers \"x\" and \"y\""},
   };
@@ -58,8 +61,10 @@ TEST(MapData, BadMembersAreLoggedAndLeftOut) {
       EXPECT_EQ(d.makeSlots.size(), c.make);
       EXPECT_EQ(d.fieldSlots.size(), c.field);
     }
-    if (*c.error) EXPECT_TRUE(Logged("Map/t.json") && Logged(c.error)) << "no error line with: " << c.error;
-    else EXPECT_TRUE(ww::Log::Captured().empty());
+    if (*c.error)
+      EXPECT_TRUE(Logged("Map/t.json") && Logged(c.error)) << "no error line with: " << c.error;
+    else
+      EXPECT_TRUE(ww::Log::Captured().empty());
   }
 }
 

@@ -21,8 +21,8 @@ TEST(ChapterProgress, CountsClearedStagesOfTheChapter) {
     int count;
     float fill;
   };
-  for (const Case& c : {Case{150, 50, 0.5f}, Case{100, 0, 0}, Case{101, 1, 0.01f}, Case{198, 98, 0.98f}, Case{199, 100, 1},
-                        Case{200, 100, 1}, Case{250, 100, 1}, Case{40, 0, 0}}) {
+  for (const Case& c : {Case{150, 50, 0.5f}, Case{100, 0, 0}, Case{101, 1, 0.01f}, Case{198, 98, 0.98f},
+                        Case{199, 100, 1}, Case{200, 100, 1}, Case{250, 100, 1}, Case{40, 0, 0}}) {
     SCOPED_TRACE(c.stage);
     ChapterEntry::Progress p = ChapterEntry::ProgressAt(c.stage, 100, 199);
     EXPECT_EQ(p.total, 100);

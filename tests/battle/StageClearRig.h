@@ -16,8 +16,8 @@
 #include "core/SaveFile.h"
 #include "platform/App.h"
 #include "platform/RecordingAudio.h"
-#include "platform/Storage.h"
 #include "platform/Scene.h"
+#include "platform/Storage.h"
 #include "platform/UI.h"
 #include "ui/ObjectPoolManager.h"
 

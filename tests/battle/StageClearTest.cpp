@@ -28,17 +28,16 @@ const std::string kLastBossBox = "sprites/box_5.svg";
 TEST_F(StageClearTest, GaugeMovesByTheStagesPlaceInItsGroup) {
   struct Case {
     int stage;
-    float fill;        // when the clear's animation ends
-    int textEntry;     // strip entry whose number the reward text shows
-    float fillAfter;   // one second later
+    float fill;       // when the clear's animation ends
+    int textEntry;    // strip entry whose number the reward text shows
+    float fillAfter;  // one second later
     std::string rewardAfter;
-    int diamonds;      // paid by the gauge
-    int boxId;         // opened by the gauge, -1 for none
+    int diamonds;  // paid by the gauge
+    int boxId;     // opened by the gauge, -1 for none
   };
   const Case cases[] = {
-      {11, 0.33f, 2, 0.33f, kDiamond, 0, -1},  {12, 0.66f, 2, 0.66f, kDiamond, 0, -1},
-      {13, 1, 4, 0, kBossBox, 20, -1},         {14, 0.5f, 4, 0.5f, kBossBox, 0, -1},
-      {15, 1, 2, 0, kDiamond, 0, 4},
+      {11, 0.33f, 2, 0.33f, kDiamond, 0, -1}, {12, 0.66f, 2, 0.66f, kDiamond, 0, -1}, {13, 1, 4, 0, kBossBox, 20, -1},
+      {14, 0.5f, 4, 0.5f, kBossBox, 0, -1},   {15, 1, 2, 0, kDiamond, 0, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stage);
@@ -116,8 +115,8 @@ TEST_F(StageClearTest, FieldSlotsOpenEarlyAndAfterBossesUpToFifty) {
     int stage;
     int opened;
   };
-  for (const Case& c : {Case{4, 1}, Case{5, 1}, Case{6, 0}, Case{9, 0}, Case{10, 1}, Case{45, 1}, Case{49, 0},
-                        Case{50, 0}}) {
+  for (const Case& c :
+       {Case{4, 1}, Case{5, 1}, Case{6, 0}, Case{9, 0}, Case{10, 1}, Case{45, 1}, Case{49, 0}, Case{50, 0}}) {
     SCOPED_TRACE(c.stage);
     Quiet(Player(c.stage));
     int before = gm().myInfo.fieldSlotCnt;
@@ -167,7 +166,7 @@ TEST_F(StageClearTest, NextGroupByItsFirstStage) {
     std::array<int, 5> descs;
   };
   const Case cases[] = {
-      {6, {0, 0, 0, 0, 0}},  {16, {0, 0, 0, 0, 0}}, {21, {1, 0, 0, 0, 1}}, {26, {R, 0, R, 0, 2}},
+      {6, {0, 0, 0, 0, 0}},  {16, {0, 0, 0, 0, 0}}, {21, {1, 0, 0, 0, 1}},  {26, {R, 0, R, 0, 2}},
       {31, {R, 0, R, 0, 3}}, {36, {R, 0, R, 0, 4}}, {201, {R, 0, R, 0, 5}}, {301, {R, 0, R, 0, 6}},
   };
   Quiet(Player(11));

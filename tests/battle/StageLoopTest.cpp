@@ -85,8 +85,8 @@ TEST_F(StageLoopTest, SpawnHitPointsByBoosterAndRebirth) {
     long maxHp;
   };
   const Case cases[] = {
-      {10, false, 0, 20, 200}, {10, true, 0, 20, 140},  {10, false, 2, 20, 2000},
-      {10, true, 2, 20, 1400}, {12, false, 0, 0, 20},   {12, false, 3, 0, 240},
+      {10, false, 0, 20, 200}, {10, true, 0, 20, 140}, {10, false, 2, 20, 2000},
+      {10, true, 2, 20, 1400}, {12, false, 0, 0, 20},  {12, false, 3, 0, 240},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "stage " << c.stage << " booster " << c.booster << " rebirths " << c.rebirths);

@@ -9,7 +9,8 @@ TEST(StageStrip, ShowsTheGroupOfFiveHoldingTheStage) {
     int stage;
     int first;
   };
-  for (Case c : {Case{1, 1}, Case{4, 1}, Case{5, 1}, Case{6, 6}, Case{23, 21}, Case{25, 21}, Case{26, 26}, Case{2000, 1996}}) {
+  for (Case c :
+       {Case{1, 1}, Case{4, 1}, Case{5, 1}, Case{6, 6}, Case{23, 21}, Case{25, 21}, Case{26, 26}, Case{2000, 1996}}) {
     SCOPED_TRACE(c.stage);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(StripStage(c.stage, i), c.first + i);
   }

@@ -65,8 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"EqualCatsMerge", {{0, 0, 1}, {1, 0, 1}}, 1, 0, {{0, 0, 2}}},
         DropCase{"EqualFieldCatTakesTheMerge", {{0, 3, 2}, {15, 3, 2}}, 0, 15, {{15, 3, 3}}},
         DropCase{"EqualButBusyPartnerReturns", {{0, 0, 1}, {1, 0, 1}}, 1, 0, {{0, 0, 1}, {1, 0, 1}}, Busy(0)},
-        DropCase{"EqualButBusyFieldPartnerReturns", {{0, 0, 1}, {15, 0, 1}}, 0, 15, {{0, 0, 1}, {15, 0, 1}},
-                 Busy(15)},
+        DropCase{"EqualButBusyFieldPartnerReturns", {{0, 0, 1}, {15, 0, 1}}, 0, 15, {{0, 0, 1}, {15, 0, 1}}, Busy(15)},
         DropCase{"OtherKindSwaps", {{0, 0, 1}, {1, 4, 1}}, 1, 0, {{0, 4, 1}, {1, 0, 1}}},
         DropCase{"OtherGradeSwaps", {{0, 0, 2}, {15, 0, 1}}, 0, 15, {{0, 0, 1}, {15, 0, 2}}},
         DropCase{"EmptyMakeSlotMoves", {{0, 0, 1}}, 0, 2, {{2, 0, 1}}},
@@ -85,12 +84,16 @@ TEST_F(BoardTest, ADropOnNothingReturnsTheCat) {
 }
 
 TEST_F(BoardTest, SeatSoundsTellMakeFromFieldAndTheSwappedInCatIsTheOneHeard) {
-  struct Case { std::vector<Seat> before; int from, to; int catReturn, setSlot; };
+  struct Case {
+    std::vector<Seat> before;
+    int from, to;
+    int catReturn, setSlot;
+  };
   const Case cases[] = {
-      {{{0, 0, 1}}, 0, 0, 1, 0},                // back to its own make slot
-      {{{15, 0, 1}}, 15, 15, 0, 1},             // back to its own field slot
-      {{{0, 0, 1}, {15, 4, 1}}, 0, 15, 1, 0},   // the field cat goes to the make slot audibly
-      {{{0, 0, 1}, {15, 4, 1}}, 15, 0, 0, 1},   // the make cat goes to the field audibly
+      {{{0, 0, 1}}, 0, 0, 1, 0},               // back to its own make slot
+      {{{15, 0, 1}}, 15, 15, 0, 1},            // back to its own field slot
+      {{{0, 0, 1}, {15, 4, 1}}, 0, 15, 1, 0},  // the field cat goes to the make slot audibly
+      {{{0, 0, 1}, {15, 4, 1}}, 15, 0, 0, 1},  // the make cat goes to the field audibly
   };
   for (const Case& c : cases) {
     StartWith(c.before);
@@ -150,7 +153,10 @@ TEST_F(BoardTest, ACarriedCatFollowsTheFingerAndFightsOnlyOverTheField) {
 }
 
 TEST_F(BoardTest, WhatTheBottomBarShowsWhileACatIsCarried) {
-  struct Case { int stage, rebirth; bool bin; };
+  struct Case {
+    int stage, rebirth;
+    bool bin;
+  };
   const Case cases[] = {{3, 0, false}, {4, 0, true}, {2, 1, true}};
   for (const Case& c : cases) {
     StartWith({{0, 0, 1}});
@@ -252,18 +258,29 @@ INSTANTIATE_TEST_SUITE_P(
         TutorialCase{"Stage2FreshCatCannotGoToTheField", 2, 1, {{0, 0, 1}}, 0, 15, {{0, 0, 1}}, 1},
         TutorialCase{"Stage2FreshCatMayMoveAmongMakeSlots", 2, 1, {{0, 0, 1}}, 0, 2, {{2, 0, 1}}, 1},
         TutorialCase{"Stage2NoSwaps", 2, 2, {{0, 0, 1}, {1, 4, 1}}, 1, 0, {{0, 0, 1}, {1, 4, 1}}, 2},
-        TutorialCase{"Stage2NoMergeOntoTheFirstFieldSlot", 2, 2, {{0, 0, 1}, {15, 0, 1}}, 0, 15,
-                     {{0, 0, 1}, {15, 0, 1}}, 2},
+        TutorialCase{
+            "Stage2NoMergeOntoTheFirstFieldSlot", 2, 2, {{0, 0, 1}, {15, 0, 1}}, 0, 15, {{0, 0, 1}, {15, 0, 1}}, 2},
         TutorialCase{"Stage2MergeAmongMakeSlots", 2, 1, {{0, 0, 1}, {1, 0, 1}}, 1, 0, {{0, 0, 2}}, 1},
         TutorialCase{"Stage3OnlyThePoisonCatLifts", 3, 2, {{0, 0, 1}}, 0, 2, {{0, 0, 1}}, 2},
-        TutorialCase{"Stage3SwapOntoTheFieldCatEndsTheTutorial", 3, 2, {{0, 4, 1}, {15, 0, 1}}, 0, 15,
-                     {{0, 0, 1}, {15, 4, 1}}, 3},
+        TutorialCase{"Stage3SwapOntoTheFieldCatEndsTheTutorial",
+                     3,
+                     2,
+                     {{0, 4, 1}, {15, 0, 1}},
+                     0,
+                     15,
+                     {{0, 0, 1}, {15, 4, 1}},
+                     3},
         TutorialCase{"Stage3SwapElsewhereReturns", 3, 2, {{0, 4, 1}, {1, 0, 1}}, 0, 1, {{0, 4, 1}, {1, 0, 1}}, 2},
         TutorialCase{"Stage3MoveToAnEmptySlotKeepsTheStep", 3, 2, {{0, 4, 1}}, 0, 2, {{2, 4, 1}}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardTest, SeatingTheTaughtCatFinishesTheStepOnceAPointerRuns) {
-  struct Case { int stage, tutorial; Seat cat; int to; int tutorialAfter; };
+  struct Case {
+    int stage, tutorial;
+    Seat cat;
+    int to;
+    int tutorialAfter;
+  };
   const Case cases[] = {
       {1, 0, {0, 0, 1}, 15, 1},
       {1, 0, {0, 0, 1}, 16, 0},

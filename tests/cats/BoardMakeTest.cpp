@@ -7,7 +7,11 @@ namespace {
 CardData& Card(GameManager& g, int id) { return *g.GetCardData(id); }
 
 TEST_F(BoardTest, ChargeTimerAndCapFollowTheItemLevels) {
-  struct Case { int timeLevel, countLevel; float period; int cap; };
+  struct Case {
+    int timeLevel, countLevel;
+    float period;
+    int cap;
+  };
   const Case cases[] = {{1, 1, 5.9f, 7}, {30, 4, 3.f, 10}, {11, 1, 4.9f, 7}};
   for (const Case& c : cases) {
     MyInfo m = Veteran({});
@@ -79,7 +83,11 @@ TEST_F(BoardTest, AMadeCatTakesTheFirstFreeSlotAndTheLastOneBringsTheBin) {
 }
 
 TEST_F(BoardTest, APressThatCannotMakeSpendsNothing) {
-  struct Case { const char* what; int charges; bool stop, tutorialMake, full; };
+  struct Case {
+    const char* what;
+    int charges;
+    bool stop, tutorialMake, full;
+  };
   const Case cases[] = {
       {"no charge", 0, false, false, false},
       {"stopped", 3, true, false, false},
@@ -106,12 +114,15 @@ TEST_F(BoardTest, APressThatCannotMakeSpendsNothing) {
 }
 
 TEST_F(BoardTest, TheMadeGradeIsOneHigherOnlyFromStageFiveByChance) {
-  struct Case { int stage, percent; int higherOf100Min, higherOf100Max; };
+  struct Case {
+    int stage, percent;
+    int higherOf100Min, higherOf100Max;
+  };
   const Case cases[] = {
       {4, 99, 0, 0},      // before stage 5 never
       {5, 99, 100, 100},  // from stage 5, r <= 99 always
       {10, -1, 0, 0},
-      {10, 49, 35, 65},   // about half
+      {10, 49, 35, 65},  // about half
   };
   for (const Case& c : cases) {
     MyInfo m = Veteran({}, c.stage);

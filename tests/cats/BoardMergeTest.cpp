@@ -5,7 +5,9 @@
 namespace {
 
 TEST_F(BoardTest, AMergeGainsTwoGradesOnlyFromStageSixByChance) {
-  struct Case { int stage, percent, grade; };
+  struct Case {
+    int stage, percent, grade;
+  };
   const Case cases[] = {{6, 99, 4}, {5, 99, 3}, {6, -1, 3}, {40, -1, 3}};
   for (const Case& c : cases) {
     StartWith({{0, 0, 2}, {1, 0, 2}}, c.stage);
@@ -82,7 +84,11 @@ TEST_F(BoardTest, TheBossesGradeLoss) {
 }
 
 TEST_F(BoardTest, AutomaticMergesNeedTheBoostAndTheSetting) {
-  struct Case { bool boost; int setting; bool merges; };
+  struct Case {
+    bool boost;
+    int setting;
+    bool merges;
+  };
   const Case cases[] = {{true, 1, true}, {true, 0, false}, {false, 1, false}};
   for (const Case& c : cases) {
     MyInfo m = Veteran({{0, 0, 1}});
@@ -94,8 +100,10 @@ TEST_F(BoardTest, AutomaticMergesNeedTheBoostAndTheSetting) {
     gm().autoMerge = c.boost;
     gm().MakeBtnClick();  // a second cat 0 of grade 1 into slot 1
     Seconds(1);
-    if (c.merges) EXPECT_EQ(Board(), (std::vector<Seat>{{0, 0, 2}})) << c.boost << c.setting;
-    else EXPECT_EQ(Board(), (std::vector<Seat>{{0, 0, 1}, {1, 0, 1}})) << c.boost << c.setting;
+    if (c.merges)
+      EXPECT_EQ(Board(), (std::vector<Seat>{{0, 0, 2}})) << c.boost << c.setting;
+    else
+      EXPECT_EQ(Board(), (std::vector<Seat>{{0, 0, 1}, {1, 0, 1}})) << c.boost << c.setting;
   }
   // By hand a merge needs neither.
   Drag(1, 0);

@@ -10,7 +10,8 @@ namespace {
 
 bool Logged(const std::string& part) {
   const auto& lines = ww::Log::Captured();
-  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
 TEST_F(BoardTest, TheSavedBoardComesBackWithItsGradesAndDamage) {
@@ -29,7 +30,11 @@ TEST_F(BoardTest, TheSavedBoardComesBackWithItsGradesAndDamage) {
 }
 
 TEST_F(BoardTest, RecordsTheBoardCannotHonourAreLoggedAndLeaveNoCat) {
-  struct Case { const char* what; SlotData record; const char* logged; };
+  struct Case {
+    const char* what;
+    SlotData record;
+    const char* logged;
+  };
   const Case cases[] = {
       {"a slot the map does not have", {40, 1, 0, 1}, "slot 40"},
       {"a cat with no resource", {3, 1, 99, 1}, "cat 99"},
@@ -37,8 +42,10 @@ TEST_F(BoardTest, RecordsTheBoardCannotHonourAreLoggedAndLeaveNoCat) {
   };
   for (const Case& c : cases) {
     MyInfo m = Veteran({{0, 0, 1}});
-    if (c.record.slotID == 3) m.slotDatas[3] = c.record;
-    else m.slotDatas.push_back(c.record);
+    if (c.record.slotID == 3)
+      m.slotDatas[3] = c.record;
+    else
+      m.slotDatas.push_back(c.record);
     ww::Log::ClearCaptured();
     StartWith(m);
     EXPECT_TRUE(Logged(c.logged)) << c.what;

@@ -26,7 +26,6 @@ inline constexpr int kRecycle = -1;  // the recycle bin, where a slot id would g
 
 class BoardTest : public GameFixture {
  protected:
-
   // A player on a run after a rebirth (stage 10 unless told), so no first-run event
   // opens a panel over the board, with these cats on it.
   static MyInfo Veteran(const std::vector<Seat>& seats, int stage = 10) {

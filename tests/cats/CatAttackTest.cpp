@@ -28,11 +28,9 @@ struct PeriodCase {
 
 TEST(CatAttack, PeriodFromSpeedWindBonusAndTowerBoost) {
   const PeriodCase cases[] = {
-      {0, 0.6f, 1.5f, false, 1 / 0.6f},          // fire: its splash radius is no speed
-      {0, 0.6f, 1.5f, true, 0.5f / 0.6f},
-      {12, 0.95f, 0.095f, false, 1 / 1.045f},    // wind adds its skill value
-      {15, 0.95f, 0.095f, true, 0.5f / 1.045f},
-      {16, 1.25f, 3, false, 0.8f},               // electric: chain length is no speed
+      {0, 0.6f, 1.5f, false, 1 / 0.6f},  // fire: its splash radius is no speed
+      {0, 0.6f, 1.5f, true, 0.5f / 0.6f},       {12, 0.95f, 0.095f, false, 1 / 1.045f},  // wind adds its skill value
+      {15, 0.95f, 0.095f, true, 0.5f / 1.045f}, {16, 1.25f, 3, false, 0.8f},  // electric: chain length is no speed
   };
   for (const auto& c : cases) {
     CatTestRig rig;

@@ -11,15 +11,20 @@ struct GradeCase {
 
 TEST(CatDamage, GradeFormula) {
   const GradeCase cases[] = {
-      {20, 1, "20"},   {20, 0, "20"},  {20, 2, "30"},       {20, 3, "45"},
-      {20, 4, "67"},   {20, 5, "101"}, {20, 6, "151"},      {20, 10, "768"},
+      {20, 1, "20"},
+      {20, 0, "20"},
+      {20, 2, "30"},
+      {20, 3, "45"},
+      {20, 4, "67"},
+      {20, 5, "101"},
+      {20, 6, "151"},
+      {20, 10, "768"},
       {24, 20, "53204"},
       // From 101 on in integers: 20 × ⌊15^100 / 10^100⌋ and 20 × ⌊15^149 / 10^149⌋.
       {20, 101, "8131223550704304740"},
       {20, 150, "3456428639317259927926472620"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(GradeDamage(c.cardDamage, c.grade).ToString(), c.damage) << "grade " << c.grade;
+  for (const auto& c : cases) EXPECT_EQ(GradeDamage(c.cardDamage, c.grade).ToString(), c.damage) << "grade " << c.grade;
 }
 
 TEST(CatDamage, GradeHundredIsSinglePrecision) {

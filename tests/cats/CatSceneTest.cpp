@@ -23,7 +23,7 @@ class CatInGame : public GameFixture {};
 TEST_F(CatInGame, EveryKindComesFromItsPoolWithItsElement) {
   StartGame();
   Frames(1);
-  const std::type_info* classes[] = {&typeid(FireCat), &typeid(PoisonCat), &typeid(IceCat),
+  const std::type_info* classes[] = {&typeid(FireCat), &typeid(PoisonCat),   &typeid(IceCat),
                                      &typeid(WindCat), &typeid(ElectricCat), &typeid(DarkCat)};
   const int catLayer = scene().physics.NameToLayer("Cat");
   for (int id = 0; id < 24; ++id) {

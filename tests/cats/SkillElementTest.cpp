@@ -200,9 +200,9 @@ TEST(SkillElement, ElectricHitOffTheQueueChainsNothing) {
 TEST(SkillElement, DarkKillsByChanceButSparesAHealthyBoss) {
   const struct {
     const char* what;
-    int bossId;      // 0 normal, 1 boss
-    int hpPercent;   // of its maximum, when hit
-    float value;     // skillValue
+    int bossId;     // 0 normal, 1 boss
+    int hpPercent;  // of its maximum, when hit
+    float value;    // skillValue
     bool dies;
   } cases[] = {
       {"normal, certain kill", 0, 100, 999, true},
@@ -246,8 +246,8 @@ TEST(SkillElement, EffectsArePlacedOrRideAndGoBackToThePool) {
     int id;
     const char* effect;
     bool follows;
-  } cases[] = {{0, "fireEffect", false},  {4, "poisonEffect", true}, {8, "iceEffect", false},
-               {12, "windEffect", true},  {16, "lightEffect", false}, {20, "darkEffect", false}};
+  } cases[] = {{0, "fireEffect", false}, {4, "poisonEffect", true},  {8, "iceEffect", false},
+               {12, "windEffect", true}, {16, "lightEffect", false}, {20, "darkEffect", false}};
   for (const auto& c : cases) {
     CatTestRig rig;
     Cat* cat = rig.MakeCat(c.id);

@@ -38,8 +38,10 @@ TEST_P(TutorialPage, ShowsItsWordsAndPicture) {
   StartWith(std::vector<Seat>{});
   TutorialPanel* p = gm().tutorialPanel;
   ASSERT_NE(p, nullptr);
-  if (c.boss) p->SetBoss(c.id);
-  else p->SetInfo(c.id);
+  if (c.boss)
+    p->SetBoss(c.id);
+  else
+    p->SetInfo(c.id);
   Frames(2);
   EXPECT_TRUE(p->IsShown());
   EXPECT_TRUE(gm().isStop);
@@ -58,15 +60,14 @@ TEST_P(TutorialPage, ShowsItsWordsAndPicture) {
   EXPECT_FALSE(gm().isStop);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, TutorialPage,
-    ::testing::Values(PageCase{"Info0ElementalEnemies", false, 0, 1, 3, "sprites/enemy_2.svg"},
-                      PageCase{"Info1CardLevels", false, 1, 4, 5, "sprites/item_24.svg"},
-                      PageCase{"Info2FullBoard", false, 2, 6, 7, "sprites/item_29.svg"},
-                      PageCase{"Boss0Fire", true, 0, 2, 8, "sprites/boss_1.svg"},
-                      PageCase{"Boss3Wind", true, 3, 2, 11, "sprites/boss_4.svg"},
-                      PageCase{"Boss5Dark", true, 5, 2, 13, "sprites/boss_6.svg"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pages, TutorialPage,
+                         ::testing::Values(PageCase{"Info0ElementalEnemies", false, 0, 1, 3, "sprites/enemy_2.svg"},
+                                           PageCase{"Info1CardLevels", false, 1, 4, 5, "sprites/item_24.svg"},
+                                           PageCase{"Info2FullBoard", false, 2, 6, 7, "sprites/item_29.svg"},
+                                           PageCase{"Boss0Fire", true, 0, 2, 8, "sprites/boss_1.svg"},
+                                           PageCase{"Boss3Wind", true, 3, 2, 11, "sprites/boss_4.svg"},
+                                           PageCase{"Boss5Dark", true, 5, 2, 13, "sprites/boss_6.svg"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardTest, TutorialPageThatDoesNotExistOpensNothing) {
   StartWith(std::vector<Seat>{});
@@ -108,14 +109,12 @@ TEST_P(TutorialPageTrigger, OpensOnceAtItsStage) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, TutorialPageTrigger,
-                         ::testing::Values(TriggerCase{"Stage7", 7, 1, false, 1},
-                                           TriggerCase{"Stage21", 21, 2, false, 0},
-                                           TriggerCase{"Stage25", 25, 3, true, 0},
-                                           TriggerCase{"Stage40", 40, 6, true, 3},
-                                           TriggerCase{"Stage205", 205, 7, true, 4},
-                                           TriggerCase{"Stage305", 305, 8, true, 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Stages, TutorialPageTrigger,
+    ::testing::Values(TriggerCase{"Stage7", 7, 1, false, 1}, TriggerCase{"Stage21", 21, 2, false, 0},
+                      TriggerCase{"Stage25", 25, 3, true, 0}, TriggerCase{"Stage40", 40, 6, true, 3},
+                      TriggerCase{"Stage205", 205, 7, true, 4}, TriggerCase{"Stage305", 305, 8, true, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardTest, TutorialPageOfTheFullBoardOpensTheFirstTimeOnly) {
   std::vector<Seat> seats;

@@ -20,8 +20,12 @@ class TutorialSteps : public BoardTest {
     Frames(1);
   }
   bool FingerShown() { return gm().finger && gm().finger->activeInHierarchy(); }
-  bool FingerOnButton() { return FingerShown() && gm().finger->transform.localRotation == tutorialfinger::kButtonRotation; }
-  bool FingerOnBoard() { return FingerShown() && gm().finger->transform.localRotation == tutorialfinger::kBoardRotation; }
+  bool FingerOnButton() {
+    return FingerShown() && gm().finger->transform.localRotation == tutorialfinger::kButtonRotation;
+  }
+  bool FingerOnBoard() {
+    return FingerShown() && gm().finger->transform.localRotation == tutorialfinger::kBoardRotation;
+  }
   bool CoverShown() { return gm().makeBtnMask && gm().makeBtnMask->activeInHierarchy(); }
   int SavedTutorial() {
     std::string text;
@@ -46,7 +50,7 @@ class TutorialSteps : public BoardTest {
     m.tutorial = tutorial;
     m.makeCurCnt = 7;
     for (int i = 1; i < stage; ++i) gm().FieldSlotOpen();  // one field slot per cleared stage
-    MakeButton()->interactable = true;  // the controller opens it from stage 2 on
+    MakeButton()->interactable = true;                     // the controller opens it from stage 2 on
     for (const Seat& s : seats) SeatCat(s);
     Frames(1);
   }
@@ -162,7 +166,7 @@ TEST_F(TutorialSteps, Stage3SwapsAPoisonCatOntoTheFirstFieldSlot) {
   EXPECT_FALSE(CoverShown());
   EXPECT_TRUE(FingerOnBoard());
 
-  Drag(1, 17);  // an empty field slot: the cat moves, the lesson stays open
+  Drag(1, 17);   // an empty field slot: the cat moves, the lesson stays open
   Drag(17, 16);  // a fire cat off the first field slot: the poison cat comes back
   EXPECT_EQ(Board(), (std::vector<Seat>{{0, 4, 1}, {15, 0, 1}, {16, 0, 2}, {17, 4, 1}}));
   EXPECT_EQ(gm().myInfo.tutorial, 2);

@@ -13,16 +13,11 @@ TEST(DateArr, ReadsThreeOrSixEntriesAndFallsBackOtherwise) {
     std::vector<int> arr;
     ww::DateTime expected;
   } cases[] = {
-      {{2021, 5, 1}, {2021, 5, 1, 0, 0, 0}},
-      {{2021, 5, 1, 13, 4, 5}, {2021, 5, 1, 13, 4, 5}},
-      {{2021, 5, 1, 13}, kFallbackDate},
-      {{}, kFallbackDate},
-      {{2021, 5, 1, 13, 4, 5, 6}, kFallbackDate},
-      {{2021, 13, 1}, kFallbackDate},
-      {{2021, 5, 0, 0, 0, 0}, kFallbackDate},
-      {{2021, 2, 30, 0, 0, 0}, kFallbackDate},
-      {{2021, 5, 1, 24, 0, 0}, kFallbackDate},
-      {{2024, 2, 29, 23, 59, 59}, {2024, 2, 29, 23, 59, 59}},
+      {{2021, 5, 1}, {2021, 5, 1, 0, 0, 0}},      {{2021, 5, 1, 13, 4, 5}, {2021, 5, 1, 13, 4, 5}},
+      {{2021, 5, 1, 13}, kFallbackDate},          {{}, kFallbackDate},
+      {{2021, 5, 1, 13, 4, 5, 6}, kFallbackDate}, {{2021, 13, 1}, kFallbackDate},
+      {{2021, 5, 0, 0, 0, 0}, kFallbackDate},     {{2021, 2, 30, 0, 0, 0}, kFallbackDate},
+      {{2021, 5, 1, 24, 0, 0}, kFallbackDate},    {{2024, 2, 29, 23, 59, 59}, {2024, 2, 29, 23, 59, 59}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ArrToDateTime(c.arr), c.expected) << c.arr.size();

@@ -23,8 +23,7 @@ TEST(MyInfo, ANewRecordHoldsTheStartingState) {
   EXPECT_EQ(r.logOutTimes, (DateArr{2080, 4, 12, 5, 27, 0}));
   EXPECT_EQ(r.dayShopResetTime, (DateArr{2020, 4, 12, 5, 27, 0}));
   EXPECT_EQ(r.freeboxTime, (DateArr{2020, 4, 12, 5, 27, 0}));
-  for (int v : {r.tear, r.makePercent, r.unionPercent, r.adCnt, r.isRebirth, r.isFailStage})
-    EXPECT_EQ(v, 0);
+  for (int v : {r.tear, r.makePercent, r.unionPercent, r.adCnt, r.isRebirth, r.isFailStage}) EXPECT_EQ(v, 0);
 
   ASSERT_EQ(r.slotDatas.size(), 27u);
   for (int i = 0; i < 27; ++i) {

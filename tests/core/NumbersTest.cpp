@@ -31,9 +31,17 @@ TEST(NumberSymbols, MoneyShowsTwoDecimalsAndCutsTheRest) {
     int value;
     const char* text;
   } cases[] = {
-      {0, "0"},           {999, "999"},         {1000, "1.00A"},       {1999, "1.99A"},
-      {12345, "12.34A"},  {123456, "123.45A"}, {1000000, "1.00B"},    {1234567, "1.23B"},
-      {99999999, "99.99B"}, {999999999, "999.99B"}, {2147483647, "2.14C"},
+      {0, "0"},
+      {999, "999"},
+      {1000, "1.00A"},
+      {1999, "1.99A"},
+      {12345, "12.34A"},
+      {123456, "123.45A"},
+      {1000000, "1.00B"},
+      {1234567, "1.23B"},
+      {99999999, "99.99B"},
+      {999999999, "999.99B"},
+      {2147483647, "2.14C"},
   };
   for (const auto& c : cases) EXPECT_EQ(AddNumberSymbol(c.value, s), c.text) << c.value;
 }
@@ -61,8 +69,7 @@ TEST(NumberSymbols, DamageShowsThreeSignificantDigits) {
       {OneThen(241), "999.99ZZZ"},
       {OneThen(300), "999.99ZZZ"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(DamageText(Digits(c.value), s), c.text) << c.value.size() << " digits";
+  for (const auto& c : cases) EXPECT_EQ(DamageText(Digits(c.value), s), c.text) << c.value.size() << " digits";
 }
 
 TEST(NumberSymbols, DamageAtTheEndOfTheTablePicksTheRightEntry) {
@@ -73,9 +80,8 @@ TEST(NumberSymbols, DamageAtTheEndOfTheTablePicksTheRightEntry) {
     size_t digits;
     std::string text;
   } cases[] = {
-      {4, "1.00#0"},     {6, "100#0"},       {7, "1.00#1"},      {235, "1.00#77"},
-      {236, "10.0#77"},  {237, "100#77"},    {238, "1.00#78"},   {239, "10.0#78"},
-      {240, "100#78"},   {241, "999.99ZZZ"}, {242, "999.99ZZZ"}, {243, "999.99ZZZ"},
+      {4, "1.00#0"},    {6, "100#0"},     {7, "1.00#1"},   {235, "1.00#77"},   {236, "10.0#77"},   {237, "100#77"},
+      {238, "1.00#78"}, {239, "10.0#78"}, {240, "100#78"}, {241, "999.99ZZZ"}, {242, "999.99ZZZ"}, {243, "999.99ZZZ"},
   };
   for (const auto& c : cases) EXPECT_EQ(DamageText(Digits(OneThen(c.digits)), numbered), c.text) << c.digits;
   // A table too short never reads past its end.

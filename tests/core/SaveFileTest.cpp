@@ -43,32 +43,28 @@ MyInfo SaveAndLoad(const MyInfo& r, const ScratchDir& dir) {
 TEST(SaveFormat, OneLineOfBase64HoldingTheMembersInDeclarationOrder) {
   MyInfo r;
   std::string text = EncodeSave(r);
-  EXPECT_EQ(text.find_first_not_of(
-                "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
+  EXPECT_EQ(text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
             std::string::npos);
   EXPECT_EQ(text.size() % 4, 0u);
 
   Json doc = DecodeToJson(text);
-  EXPECT_EQ(Keys(doc), (std::vector<std::string>{
-                           "Version", "chapter", "stage", "maxStage", "tear", "diamond",
-                           "makeCurCnt", "makeMaxCnt", "makeGrade", "makePercent", "unionPercent",
-                           "rebirthCnt", "adCnt", "tutorial", "dropTear", "bossDropTear",
-                           "enemyHpstr", "bossHpstr", "unlockedTypeCnt", "fieldSlotCnt",
-                           "makeSlotCnt", "autoMerge", "sfx", "bgm", "isRebirth", "isFailStage",
-                           "goldBoxCnt", "diaBoxCnt", "legendBoxCnt", "bossBoxCnt",
-                           "lastBossBoxCnt", "bossFail", "maketime", "sfxVolume", "bgmVolume",
-                           "firstTutorial", "stageDescs", "boostTimes", "logOutTimes",
-                           "dayShopResetTime", "freeboxTime", "newCnt", "eventShopBuy", "bgs",
-                           "selectCats", "dayShopDatas", "slotDatas", "cardDatas", "openItem"}));
+  EXPECT_EQ(Keys(doc),
+            (std::vector<std::string>{
+                "Version",         "chapter",      "stage",       "maxStage",         "tear",         "diamond",
+                "makeCurCnt",      "makeMaxCnt",   "makeGrade",   "makePercent",      "unionPercent", "rebirthCnt",
+                "adCnt",           "tutorial",     "dropTear",    "bossDropTear",     "enemyHpstr",   "bossHpstr",
+                "unlockedTypeCnt", "fieldSlotCnt", "makeSlotCnt", "autoMerge",        "sfx",          "bgm",
+                "isRebirth",       "isFailStage",  "goldBoxCnt",  "diaBoxCnt",        "legendBoxCnt", "bossBoxCnt",
+                "lastBossBoxCnt",  "bossFail",     "maketime",    "sfxVolume",        "bgmVolume",    "firstTutorial",
+                "stageDescs",      "boostTimes",   "logOutTimes", "dayShopResetTime", "freeboxTime",  "newCnt",
+                "eventShopBuy",    "bgs",          "selectCats",  "dayShopDatas",     "slotDatas",    "cardDatas",
+                "openItem"}));
   EXPECT_EQ(Keys(doc["cardDatas"][7]),
-            (std::vector<std::string>{"cardID", "level", "maxLevel", "curCnt", "maxCnt", "rarity",
-                                      "damage", "standardDamage", "attackSpeed", "range",
-                                      "skillvalue1", "skillvalue2", "Name", "increase", "upDamage",
-                                      "upSkillvalue1", "upSkillvalue2"}));
-  EXPECT_EQ(Keys(doc["slotDatas"][0]),
-            (std::vector<std::string>{"slotID", "isCat", "catID", "catGrade"}));
-  EXPECT_EQ(Keys(doc["dayShopDatas"][0]),
-            (std::vector<std::string>{"itemID", "cnt", "isSell", "price"}));
+            (std::vector<std::string>{"cardID", "level", "maxLevel", "curCnt", "maxCnt", "rarity", "damage",
+                                      "standardDamage", "attackSpeed", "range", "skillvalue1", "skillvalue2", "Name",
+                                      "increase", "upDamage", "upSkillvalue1", "upSkillvalue2"}));
+  EXPECT_EQ(Keys(doc["slotDatas"][0]), (std::vector<std::string>{"slotID", "isCat", "catID", "catGrade"}));
+  EXPECT_EQ(Keys(doc["dayShopDatas"][0]), (std::vector<std::string>{"itemID", "cnt", "isSell", "price"}));
   EXPECT_EQ(Keys(doc["openItem"]), (std::vector<std::string>{"id", "curcnt", "maxcnt"}));
 
   EXPECT_TRUE(doc["enemyHpstr"].is_string());
@@ -96,9 +92,12 @@ TEST(SaveFormat, FloatsAreShortAndReadBackBitForBit) {
   EXPECT_TRUE(same(back.sfxVolume, r.sfxVolume));
   for (size_t i = 0; i < r.cardDatas.size(); ++i) {
     const CardData &a = r.cardDatas[i], &b = back.cardDatas[i];
-    for (auto [x, y] : {std::pair{a.attackSpeed, b.attackSpeed}, {a.range, b.range},
-                        {a.skillvalue1, b.skillvalue1}, {a.skillvalue2, b.skillvalue2},
-                        {a.upSkillvalue1, b.upSkillvalue1}, {a.upSkillvalue2, b.upSkillvalue2}})
+    for (auto [x, y] : {std::pair{a.attackSpeed, b.attackSpeed},
+                        {a.range, b.range},
+                        {a.skillvalue1, b.skillvalue1},
+                        {a.skillvalue2, b.skillvalue2},
+                        {a.upSkillvalue1, b.upSkillvalue1},
+                        {a.upSkillvalue2, b.upSkillvalue2}})
       EXPECT_TRUE(same(x, y)) << "card " << i << ": " << x << " vs " << y;
   }
 }
@@ -173,7 +172,8 @@ TEST(SaveReading, WrongKindsAreLoggedAndReadAsAbsent) {
       "maketime": "fast", "sfxVolume": 0, "bgs": [1, "x", 1], "firstTutorial": [1, 1],
       "selectCats": [3, "y", 4], "openItem": 7, "enemyHpstr": 20,
       "cardDatas": [{"cardID": 2, "range": "far", "level": 4}, 17]
-  })"), out));
+  })"),
+                             out));
   EXPECT_EQ(out.Version, "");
   EXPECT_EQ(out.stage, 1);
   EXPECT_EQ(out.tear, 5);  // a whole number written as a float is still that number
@@ -192,13 +192,12 @@ TEST(SaveReading, WrongKindsAreLoggedAndReadAsAbsent) {
   EXPECT_FLOAT_EQ(out.cardDatas[0].range, 3.5f);  // card 2's own default
   EXPECT_EQ(out.cardDatas[0].Name, "염화냥");
   const auto& log = ww::Log::Captured();
-  for (const char* member : {"Version", "stage", "diamond", "chapter", "maketime", "bgs",
-                             "firstTutorial", "selectCats", "openItem", "enemyHpstr",
-                             "cardDatas[0].range", "cardDatas[1]"}) {
+  for (const char* member : {"Version", "stage", "diamond", "chapter", "maketime", "bgs", "firstTutorial", "selectCats",
+                             "openItem", "enemyHpstr", "cardDatas[0].range", "cardDatas[1]"}) {
     std::string tag = std::string("[ ") + member + " ]";
-    EXPECT_TRUE(std::any_of(log.begin(), log.end(),
-                            [&](const std::string& l) { return l.find(tag) != std::string::npos; }))
-        << member;
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& l) {
+      return l.find(tag) != std::string::npos;
+    })) << member;
   }
 }
 
@@ -228,8 +227,8 @@ TEST(SaveReading, DateArraysThatHoldNoDateReadAs1995) {
 
 TEST(SaveReading, DecodeRefusesWhatIsNotASave) {
   auto b64 = [](const std::string& s) { return ww::Base64::Encode(s); };
-  for (const std::string& bad : {std::string(""), std::string("not base64!"), b64("{\"stage\":"),
-                                 b64("[1, 2, 3]"), b64("\"text\""), b64("{\"a\":\"\xff\"}")}) {
+  for (const std::string& bad : {std::string(""), std::string("not base64!"), b64("{\"stage\":"), b64("[1, 2, 3]"),
+                                 b64("\"text\""), b64("{\"a\":\"\xff\"}")}) {
     MyInfo out;
     out.stage = 42;
     std::string error;

@@ -27,8 +27,7 @@ MyInfo LoadJson(const ScratchDir& dir, const Json& doc) {
 
 bool Logged(const std::string& part) {
   const auto& log = ww::Log::Captured();
-  return std::any_of(log.begin(), log.end(),
-                     [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
 TEST(SaveRepair, EmptyOrMissingListsTakeTheDefaultsWithTheirLogLines) {
@@ -42,16 +41,15 @@ TEST(SaveRepair, EmptyOrMissingListsTakeTheDefaultsWithTheirLogLines) {
       {""},  // absent
   };
   for (const auto& c : cases) {
-    std::string text = std::string(R"({"stage": 33, "tear": 1234, "diamond": 56)") +
-                       (*c.lists ? ", " : "") + c.lists + "}";
+    std::string text =
+        std::string(R"({"stage": 33, "tear": 1234, "diamond": 56)") + (*c.lists ? ", " : "") + c.lists + "}";
     ww::Log::ClearCaptured();
     MyInfo r = LoadJson(dir, Json::parse(text));
     std::vector<std::string> repairs;
     for (const auto& l : ww::Log::Captured()) {
       if (l.find(" is empty.") != std::string::npos) repairs.push_back(l);
     }
-    EXPECT_EQ(repairs, (std::vector<std::string>{"Array [ dayshopData ] is empty.",
-                                                 "List [ slotData ] is empty.",
+    EXPECT_EQ(repairs, (std::vector<std::string>{"Array [ dayshopData ] is empty.", "List [ slotData ] is empty.",
                                                  "List [ cardDatas ] is empty."}))
         << c.lists;
     MyInfo fresh;
@@ -145,8 +143,7 @@ TEST(SaveRepair, ShortListsAndBadValuesThatRulesWouldTripOver) {
   ASSERT_EQ(r.slotDatas.size(), 27u);
   EXPECT_EQ(r.slotDatas[2].catID, 3);
   for (int id = 0; id < 27; ++id) {
-    EXPECT_TRUE(std::any_of(r.slotDatas.begin(), r.slotDatas.end(),
-                            [&](const SlotData& s) { return s.slotID == id; }))
+    EXPECT_TRUE(std::any_of(r.slotDatas.begin(), r.slotDatas.end(), [&](const SlotData& s) { return s.slotID == id; }))
         << id;
   }
   EXPECT_EQ(r.selectCats, std::vector<int>{0});
@@ -179,8 +176,7 @@ TEST(SaveRepair, AnUnreadableFileIsKeptAsideAndReported) {
     ASSERT_TRUE(ww::ReadFile(path + ".bad-20261223-064512", kept));
     EXPECT_EQ(kept, bad);
     ASSERT_EQ(ww::Log::Captured().size(), 1u);
-    EXPECT_NE(ww::Log::Captured()[0].find("kept as " + path + ".bad-20261223-064512"),
-              std::string::npos);
+    EXPECT_NE(ww::Log::Captured()[0].find("kept as " + path + ".bad-20261223-064512"), std::string::npos);
   }
   // A second bad file in the same second does not overwrite the first one kept.
   ASSERT_TRUE(ww::WriteFileAtomic(path, "again"));
@@ -255,8 +251,8 @@ TEST(VersionPatch, ARebornPlayersHitPointsAreRecomputed) {
   r.stage = 3;
   r.enemyHpstr = "1";
   ApplyVersionPatch(r, {12, 10, 13, 10}, "0.1.0");
-  EXPECT_EQ(r.enemyHpstr, "276");   // 160 -> 192 -> 230 -> 276, each step truncated
-  EXPECT_EQ(r.bossHpstr, "4394");   // 2000 -> 2600 -> 3380 -> 4394
+  EXPECT_EQ(r.enemyHpstr, "276");  // 160 -> 192 -> 230 -> 276, each step truncated
+  EXPECT_EQ(r.bossHpstr, "4394");  // 2000 -> 2600 -> 3380 -> 4394
 
   r.Version = "";
   r.stage = 400;

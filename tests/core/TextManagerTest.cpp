@@ -26,9 +26,8 @@ class TextManagerTest : public ::testing::Test {
     savedSettings_ = app.settings;
     savedDevice_ = app.deviceLanguage;
     savedAssets_ = app.assetsDir;
-    dir_ = fs::temp_directory_path() /
-           ("ww_text_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() / ("ww_text_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                        "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     settingsPath_ = (dir_ / "settings.json").string();
@@ -131,10 +130,10 @@ TEST_F(TextManagerTest, MissingWordsAreEmpty) {
   UseAssetsWithEnglish(R"({"other": ["Hello", 5], "chapter": "not a list"})");
   text_.LoadText(Language::English);
   EXPECT_EQ(text_.GetOther(0), "Hello");
-  EXPECT_EQ(text_.GetOther(1), "");   // not a string
-  EXPECT_EQ(text_.GetOther(2), "");   // past the end
+  EXPECT_EQ(text_.GetOther(1), "");  // not a string
+  EXPECT_EQ(text_.GetOther(2), "");  // past the end
   EXPECT_EQ(text_.GetOther(-1), "");
-  EXPECT_EQ(text_.GetShop(0), "");    // no such section
+  EXPECT_EQ(text_.GetShop(0), "");  // no such section
   EXPECT_EQ(text_.GetChapterName(0), "");
   EXPECT_TRUE(ww::Log::Captured().empty());
 }
@@ -210,8 +209,7 @@ TEST_F(TextManagerTest, LanguageFilesMatchEnglish) {
       ASSERT_TRUE(section.is_array());
       EXPECT_EQ(section.size(), value.size());
       for (size_t i = 0; i < section.size(); ++i)
-        EXPECT_TRUE(section[i].is_string() && !section[i].get<std::string>().empty())
-            << "entry " << i;
+        EXPECT_TRUE(section[i].is_string() && !section[i].get<std::string>().empty()) << "entry " << i;
     }
   }
 }

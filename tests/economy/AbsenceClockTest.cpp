@@ -17,14 +17,14 @@ class AbsenceClockTest : public EconomyRig {
 };
 
 TEST_F(AbsenceClockTest, OnlyTheHoursPartOfTheTimeAwayCounts) {
-  struct Case { const char* away; int64_t seconds; int bonus; };  // bonus 0: no panel
+  struct Case {
+    const char* away;
+    int64_t seconds;
+    int bonus;
+  };  // bonus 0: no panel
   const Case cases[] = {
-      {"2 h 15 min", 2 * 3600 + 15 * 60, 2},
-      {"11 h", 11 * 3600, 10},
-      {"45 min", 45 * 60, 0},
-      {"1 day 3 h", 27 * 3600, 3},
-      {"24 h", 24 * 3600, 0},
-      {"in the future", -2 * 3600, 0},
+      {"2 h 15 min", 2 * 3600 + 15 * 60, 2}, {"11 h", 11 * 3600, 10}, {"45 min", 45 * 60, 0},
+      {"1 day 3 h", 27 * 3600, 3},           {"24 h", 24 * 3600, 0},  {"in the future", -2 * 3600, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.away);
@@ -56,7 +56,11 @@ TEST_F(AbsenceClockTest, TheTickWaitsForTheCheckThenFollowsTheClock) {
 }
 
 TEST_F(AbsenceClockTest, ADifferentDayOfTheMonthResetsAtOnce) {
-  struct Case { const char* what; ww::DateTime lastSeen, now; bool reset; };
+  struct Case {
+    const char* what;
+    ww::DateTime lastSeen, now;
+    bool reset;
+  };
   const Case cases[] = {
       {"over midnight", {2026, 12, 22, 23, 59, 0}, {2026, 12, 23, 0, 1, 0}, true},
       {"same day", {2026, 12, 23, 9, 0, 0}, {2026, 12, 23, 9, 30, 0}, false},

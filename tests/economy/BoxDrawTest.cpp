@@ -30,12 +30,13 @@ Seen Classify(const BoxPrize& p) {
 }
 
 TEST(BoxDrawTest, TheBetterBoxesOpenWithOneDrawOfEachRarity) {
-  struct Case { int type, draw, rarity, copies; bool legend; };
+  struct Case {
+    int type, draw, rarity, copies;
+    bool legend;
+  };
   const Case cases[] = {
-      {0, 0, 0, 5, false},
-      {1, 0, 0, 10, false}, {1, 1, 1, 3, false},
-      {2, 0, 0, 30, false}, {2, 1, 1, 5, false}, {2, 2, 2, 2, false},
-      {3, 0, 0, 60, false}, {3, 1, 1, 15, false}, {3, 2, 2, 5, false}, {3, 3, 3, 1, true},
+      {0, 0, 0, 5, false}, {1, 0, 0, 10, false}, {1, 1, 1, 3, false},  {2, 0, 0, 30, false}, {2, 1, 1, 5, false},
+      {2, 2, 2, 2, false}, {3, 0, 0, 60, false}, {3, 1, 1, 15, false}, {3, 2, 2, 5, false},  {3, 3, 3, 1, true},
   };
   Pools pools;
   ww::Random random(7);
@@ -51,21 +52,39 @@ TEST(BoxDrawTest, TheBetterBoxesOpenWithOneDrawOfEachRarity) {
 }
 
 TEST(BoxDrawTest, RollsFallInTheirBandsInOrder) {
-  struct Case { int type; float r; Kind kind; int rarity; std::set<int> counts; };
+  struct Case {
+    int type;
+    float r;
+    Kind kind;
+    int rarity;
+    std::set<int> counts;
+  };
   const Case cases[] = {
-      {0, 0, Kind::Cat, 0, {5}},          {0, 29.9f, Kind::Cat, 0, {5}},
-      {0, 30, Kind::Cat, 1, {1}},         {0, 55, Kind::Dia, -1, {5}},
-      {0, 60, Kind::Item, -1, {1, 2}},    {0, 100, Kind::Nothing, -1, {0}},
-      {1, 24.9f, Kind::Cat, 0, {10}},     {1, 46.9f, Kind::Cat, 1, {3}},
-      {1, 49, Kind::Cat, 2, {1}},         {1, 55, Kind::Dia, -1, {10, 15}},
-      {1, 99, Kind::Item, -1, {2, 3, 4}}, {1, 100, Kind::Nothing, -1, {0}},
-      {2, 249, Kind::Cat, 0, {30}},       {2, 469, Kind::Cat, 1, {5}},
-      {2, 497, Kind::Cat, 2, {2}},        {2, 499.5f, Kind::Legend, 3, {1}},
-      {2, 550, Kind::Dia, -1, {20, 30, 40}}, {2, 999, Kind::Item, -1, {3, 4, 5, 6}},
+      {0, 0, Kind::Cat, 0, {5}},
+      {0, 29.9f, Kind::Cat, 0, {5}},
+      {0, 30, Kind::Cat, 1, {1}},
+      {0, 55, Kind::Dia, -1, {5}},
+      {0, 60, Kind::Item, -1, {1, 2}},
+      {0, 100, Kind::Nothing, -1, {0}},
+      {1, 24.9f, Kind::Cat, 0, {10}},
+      {1, 46.9f, Kind::Cat, 1, {3}},
+      {1, 49, Kind::Cat, 2, {1}},
+      {1, 55, Kind::Dia, -1, {10, 15}},
+      {1, 99, Kind::Item, -1, {2, 3, 4}},
+      {1, 100, Kind::Nothing, -1, {0}},
+      {2, 249, Kind::Cat, 0, {30}},
+      {2, 469, Kind::Cat, 1, {5}},
+      {2, 497, Kind::Cat, 2, {2}},
+      {2, 499.5f, Kind::Legend, 3, {1}},
+      {2, 550, Kind::Dia, -1, {20, 30, 40}},
+      {2, 999, Kind::Item, -1, {3, 4, 5, 6}},
       {2, 1000, Kind::Nothing, -1, {0}},
-      {3, 249, Kind::Cat, 0, {60}},       {3, 469, Kind::Cat, 1, {15}},
-      {3, 497, Kind::Cat, 2, {5}},        {3, 498, Kind::Legend, 3, {1}},
-      {3, 550, Kind::Dia, -1, {40, 60, 80}}, {3, 600, Kind::Item, -1, {4, 5, 6, 7, 8}},
+      {3, 249, Kind::Cat, 0, {60}},
+      {3, 469, Kind::Cat, 1, {15}},
+      {3, 497, Kind::Cat, 2, {5}},
+      {3, 498, Kind::Legend, 3, {1}},
+      {3, 550, Kind::Dia, -1, {40, 60, 80}},
+      {3, 600, Kind::Item, -1, {4, 5, 6, 7, 8}},
   };
   Pools pools;
   ww::Random random(3);
@@ -109,7 +128,10 @@ TEST(BoxDrawTest, WithEveryItemMaxedRollsStayBelowTheItemBand) {
 
 TEST(BoxDrawTest, BoxKindsAndDrawCounts) {
   ww::Random random(9);
-  struct Case { int boxid; std::set<int> types; };
+  struct Case {
+    int boxid;
+    std::set<int> types;
+  };
   const Case kinds[] = {{0, {0}}, {1, {1}}, {2, {2}}, {3, {3}}, {4, {0, 1}}, {5, {1, 2, 3}}};
   for (const Case& c : kinds) {
     std::set<int> seen;

@@ -41,7 +41,11 @@ TEST_F(OfferPanelTest, EachGiftKindSetsItsTitleAndAmount) {
   MyInfo r = Veteran();
   r.dropTear = 3;
   Start(r);
-  struct Case { int id; std::set<int> amounts; bool amountShown; };
+  struct Case {
+    int id;
+    std::set<int> amounts;
+    bool amountShown;
+  };
   const Case cases[] = {
       {1, {300, 400, 500}, true},
       {2, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, true},
@@ -90,7 +94,11 @@ TEST_F(OfferPanelTest, NoAdvertReadyLeavesTheOfferOpen) {
 }
 
 TEST_F(OfferPanelTest, FiveAdvertsExchangeForThirtyDiamonds) {
-  struct Case { int adverts; std::string before, after; bool paid; };
+  struct Case {
+    int adverts;
+    std::string before, after;
+    bool paid;
+  };
   const Case cases[] = {{4, "4/5", "4/5", false}, {5, "5/5", "0/5", true}, {7, "7/5", "2/5", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.adverts);

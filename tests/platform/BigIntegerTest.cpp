@@ -22,8 +22,8 @@ const std::string k2e64 = "18446744073709551616";
 
 TEST(BigInteger, ParseAndWriteBack) {
   for (const std::string& s :
-       {std::string("0"), std::string("20"), std::string("-7"), std::string("9223372036854775807"),
-        "-" + k2e63, k2e63, std::string(300, '9'), "-1" + std::string(299, '0')}) {
+       {std::string("0"), std::string("20"), std::string("-7"), std::string("9223372036854775807"), "-" + k2e63, k2e63,
+        std::string(300, '9'), "-1" + std::string(299, '0')}) {
     EXPECT_EQ(Big(s).ToString(), s);
   }
   EXPECT_EQ(Big("-0").ToString(), "0");
@@ -45,7 +45,7 @@ TEST(BigInteger, ArithmeticTable) {
       {"7", "+", "5", "12"},
       {"-7", "-", "5", "-12"},
       {"9223372036854775807", "+", "1", k2e63},  // leaves the small range
-      {k2e63, "-", "1", "9223372036854775807"},   // and comes back
+      {k2e63, "-", "1", "9223372036854775807"},  // and comes back
       {"-9223372036854775807", "-", "2", "-9223372036854775809"},
       {"4294967296", "*", "4294967296", k2e64},
       {big, "*", "0", "0"},
@@ -87,10 +87,18 @@ TEST(BigInteger, Pow) {
     int exponent;
     std::string result;
   } cases[] = {
-      {"2", 0, "1"},    {"0", 0, "1"},  {"-3", 3, "-27"},         {"10", 18, "1000000000000000000"},
-      {"2", 63, k2e63}, {"2", 64, k2e64}, {"-2", 63, "-" + k2e63}, {"10", 300, "1" + std::string(300, '0')},
+      {"2", 0, "1"},
+      {"0", 0, "1"},
+      {"-3", 3, "-27"},
+      {"10", 18, "1000000000000000000"},
+      {"2", 63, k2e63},
+      {"2", 64, k2e64},
+      {"-2", 63, "-" + k2e63},
+      {"10", 300, "1" + std::string(300, '0')},
       {k2e64, 2, "340282366920938463463374607431768211456"},
-      {"5", -1, "0"},   {"1", -4, "1"}, {"-1", -3, "-1"},
+      {"5", -1, "0"},
+      {"1", -4, "1"},
+      {"-1", -3, "-1"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Big(c.base).Pow(c.exponent).ToString(), c.result) << c.base << "^" << c.exponent;
@@ -98,9 +106,9 @@ TEST(BigInteger, Pow) {
 }
 
 TEST(BigInteger, ComparesAcrossSizesAndWithZero) {
-  std::vector<BigInteger> ascending = {Big("-" + std::string(50, '9')), Big("-" + k2e63),
-                                       BigInteger(-1), BigInteger(0), BigInteger(1),
-                                       Big("9223372036854775807"), Big(k2e63), Big(k2e64)};
+  std::vector<BigInteger> ascending = {
+      Big("-" + std::string(50, '9')), Big("-" + k2e63), BigInteger(-1), BigInteger(0), BigInteger(1),
+      Big("9223372036854775807"),      Big(k2e63),       Big(k2e64)};
   for (size_t i = 0; i < ascending.size(); ++i) {
     for (size_t j = 0; j < ascending.size(); ++j) {
       EXPECT_EQ(ascending[i] < ascending[j], i < j) << i << " " << j;

@@ -25,15 +25,34 @@ struct Screen {
     o->AddComponent<Image>()->size = size;
     return o;
   }
-  void Press(Vec2 p) { s.input.PressFinger(p); s.Step(kFrame); }
-  void Move(Vec2 p) { s.input.MoveFinger(p); s.Step(kFrame); }
-  void Release(Vec2 p) { s.input.ReleaseFinger(p); s.Step(kFrame); }
-  void Tap(Vec2 p) { Press(p); Release(p); }
-  void Frames(int n) { for (int i = 0; i < n; ++i) s.Step(kFrame); }
+  void Press(Vec2 p) {
+    s.input.PressFinger(p);
+    s.Step(kFrame);
+  }
+  void Move(Vec2 p) {
+    s.input.MoveFinger(p);
+    s.Step(kFrame);
+  }
+  void Release(Vec2 p) {
+    s.input.ReleaseFinger(p);
+    s.Step(kFrame);
+  }
+  void Tap(Vec2 p) {
+    Press(p);
+    Release(p);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) s.Step(kFrame);
+  }
 };
 
 TEST(SliderTest, TheFingerSetsTheValueAlongTheTrack) {
-  struct Case { float min, max; bool whole; float at; float want; };
+  struct Case {
+    float min, max;
+    bool whole;
+    float at;
+    float want;
+  };
   const Case cases[] = {
       {0, 1, false, 0.75f, 0.75f},
       {0, 10, true, 0.33f, 3},
@@ -207,8 +226,10 @@ TEST(InputFieldTest, TypingFollowsTheFieldsRulesAndAnEditEndsOnce) {
     ASSERT_TRUE(field->isFocused());
     EXPECT_FALSE(hint->gameObject->activeSelf());
     for (auto& t : c.typed) {
-      if (t == "\b") field->Backspace();
-      else field->Type(t);
+      if (t == "\b")
+        field->Backspace();
+      else
+        field->Type(t);
     }
     EXPECT_EQ(field->text(), c.want);
     sc.Tap({540, 1500});

@@ -63,7 +63,10 @@ TEST(Routines, GameTimeFollowsTimeScaleRealTimeDoesNot) {
   int realWoke = 0;
   struct Real : Behaviour {
     int* n;
-    Routine R() { co_await WaitRealSeconds(1.f); ++*n; }
+    Routine R() {
+      co_await WaitRealSeconds(1.f);
+      ++*n;
+    }
   };
   auto* r = s.CreateObject("r")->AddComponent<Real>();
   r->n = &realWoke;
@@ -160,7 +163,11 @@ TEST(Tweens, EasedMoveLandsExactlyAndCallsBackOnce) {
 }
 
 TEST(Tweens, LoopKinds) {
-  struct Case { LoopType type; int loops; float expectEnd; };
+  struct Case {
+    LoopType type;
+    int loops;
+    float expectEnd;
+  };
   // Three loops of 0 -> 1 over 0.5 s.
   for (Case c : {Case{LoopType::Restart, 3, 1.f}, Case{LoopType::Yoyo, 3, 1.f}, Case{LoopType::Yoyo, 2, 0.f},
                  Case{LoopType::Incremental, 3, 3.f}}) {
@@ -196,7 +203,8 @@ TEST(Tweens, KillByTargetStopsEndlessLoopsAndDelayedCallsCancelPerOwner) {
   int x = 0, y = 0;
   s.tweens.DelayedCall(a, 0.5f, [&] { ++x; });
   s.tweens.DelayedCall(b, 0.5f, [&] { ++y; });
-  s.tweens.DelayedCall(a, 0.5f, [&] { ++x; }, /*realTime=*/true);
+  s.tweens.DelayedCall(
+      a, 0.5f, [&] { ++x; }, /*realTime=*/true);
   EXPECT_EQ(s.tweens.CancelDelayed(a), 2);
   RunFrames(s, 40);
   EXPECT_EQ(x, 0);
@@ -273,7 +281,13 @@ TEST(Physics, TriggerContactsReportOncePerMeeting) {
 TEST(Pools, MadeAtTwentyAndGrowByFive) {
   Scene s;
   int made = 0;
-  s.pools.CreatePool("fx", [&](Scene& sc) { ++made; return sc.CreateObject("fx"); }, 20, 5);
+  s.pools.CreatePool(
+      "fx",
+      [&](Scene& sc) {
+        ++made;
+        return sc.CreateObject("fx");
+      },
+      20, 5);
   EXPECT_EQ(made, 20);
   std::vector<GameObject*> taken;
   for (int i = 0; i < 21; ++i) taken.push_back(s.pools.Spawn("fx"));

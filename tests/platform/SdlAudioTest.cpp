@@ -21,8 +21,8 @@ TEST(SdlAudio, OverlapsClipsAndMakesRoomWhenEveryChannelIsBusy) {
 
   for (int i = 0; i < 3; ++i) audio.PlayOneShot("Ice2", 0.3f * (i + 1));
   EXPECT_EQ(audio.PlayingChannels(), 3);
-  audio.PlayOneShot("Ice2", 0);      // silent: takes no channel
-  audio.PlayOneShot("Nope", 1);      // never loaded: silent
+  audio.PlayOneShot("Ice2", 0);  // silent: takes no channel
+  audio.PlayOneShot("Nope", 1);  // never loaded: silent
   EXPECT_EQ(audio.PlayingChannels(), 3);
   for (int i = 0; i < ww::SdlAudio::kChannels + 8; ++i) audio.PlayOneShot("Ice2", 1);
   EXPECT_EQ(audio.PlayingChannels(), ww::SdlAudio::kChannels);

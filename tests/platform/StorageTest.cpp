@@ -15,9 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void WriteRaw(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+void WriteRaw(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 std::string Slurp(const std::string& path) {
   std::string out;

@@ -10,8 +10,12 @@ TEST(Base64, EncodesWithFillAndDecodesBack) {
   struct Case {
     std::string bytes, text;
   } cases[] = {
-      {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},
-      {"foo", "Zm9v"},  {"foob", "Zm9vYg=="},  {"fooba", "Zm9vYmE="},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
       {"foobar", "Zm9vYmFy"},
       {std::string("\xff\xfe\x00\x01", 4), "//4AAQ=="},  // the two letters past 'z' and '9'
   };
@@ -29,8 +33,8 @@ TEST(Base64, EncodesWithFillAndDecodesBack) {
 }
 
 TEST(Base64, RejectsBadInputAndLeavesTheOutputAlone) {
-  for (const char* bad : {"Zg=", "Zm9", "Z", "Zm9v\n", " Zm9v", "Zm-v", "Zm_v", "Zg==Zm9v",
-                          "Z===", "====", "Zm=v", "Zm9v====", "Zm9vYmF\xc3\xa9"}) {
+  for (const char* bad : {"Zg=", "Zm9", "Z", "Zm9v\n", " Zm9v", "Zm-v", "Zm_v", "Zg==Zm9v", "Z===", "====", "Zm=v",
+                          "Zm9v====", "Zm9vYmF\xc3\xa9"}) {
     std::string out = "kept";
     EXPECT_FALSE(ww::Base64::Decode(bad, out)) << bad;
     EXPECT_EQ(out, "kept");
@@ -49,7 +53,7 @@ TEST(Utf8, TellsWellFormedTextFromMalformed) {
            "\xed\xa0\x80",      // surrogate half
            "\xf4\x90\x80\x80",  // above U+10FFFF
            "\xff",
-           "\xea\xb0",          // a Korean syllable missing its last byte
+           "\xea\xb0",  // a Korean syllable missing its last byte
        }) {
     EXPECT_FALSE(ww::Utf8::IsValid(bad)) << ww::Utf8::Sanitize(bad);
   }
@@ -57,7 +61,10 @@ TEST(Utf8, TellsWellFormedTextFromMalformed) {
 
 TEST(Utf8, SanitizeReplacesOnlyTheBrokenBytes) {
   EXPECT_EQ(ww::Utf8::Sanitize("냥"), "냥");
-  EXPECT_EQ(ww::Utf8::Sanitize("a\xff" "b"), "a\xef\xbf\xbd" "b");
+  EXPECT_EQ(ww::Utf8::Sanitize("a\xff"
+                               "b"),
+            "a\xef\xbf\xbd"
+            "b");
   EXPECT_EQ(ww::Utf8::Sanitize("\xea\xb0"), "\xef\xbf\xbd\xef\xbf\xbd");
   EXPECT_TRUE(ww::Utf8::IsValid(ww::Utf8::Sanitize("\xc0\xaf\xed\xa0\x80")));
 

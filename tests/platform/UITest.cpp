@@ -12,11 +12,16 @@ namespace {
 constexpr float kFrame = 1.f / 60.f;
 
 TEST(CameraTest, ViewCentreAndScaleRoundTrip) {
-  struct Case { Vec3 eye; float ortho; Vec3 world; Vec2 canvas; };
+  struct Case {
+    Vec3 eye;
+    float ortho;
+    Vec3 world;
+    Vec2 canvas;
+  };
   const Case cases[] = {
       {{0, 0, -10}, 9.6f, {0, 0, 0}, {540, 960}},
-      {{0, 0, -10}, 9.6f, {1, 1, 0}, {640, 860}},       // 100 canvas units per world unit, y flips
-      {{2, -3, -10}, 4.8f, {2, -3, 0}, {540, 960}},     // the camera's position is the view centre
+      {{0, 0, -10}, 9.6f, {1, 1, 0}, {640, 860}},    // 100 canvas units per world unit, y flips
+      {{2, -3, -10}, 4.8f, {2, -3, 0}, {540, 960}},  // the camera's position is the view centre
       {{2, -3, -10}, 4.8f, {-0.7f, 2.5f, 0}, {-0.7f * 200 - 2 * 200 + 540, 960 - 5.5f * 200}},
   };
   for (const Case& c : cases) {
@@ -136,9 +141,18 @@ struct TapScene {
     im->raycastTarget = raycastTarget;
     return im;
   }
-  void Press(Vec2 p) { s.input.PressFinger(p); s.Step(kFrame); }
-  void Move(Vec2 p) { s.input.MoveFinger(p); s.Step(kFrame); }
-  void Release(Vec2 p) { s.input.ReleaseFinger(p); s.Step(kFrame); }
+  void Press(Vec2 p) {
+    s.input.PressFinger(p);
+    s.Step(kFrame);
+  }
+  void Move(Vec2 p) {
+    s.input.MoveFinger(p);
+    s.Step(kFrame);
+  }
+  void Release(Vec2 p) {
+    s.input.ReleaseFinger(p);
+    s.Step(kFrame);
+  }
 };
 
 constexpr Vec2 kOnButton{560, 970};
@@ -185,8 +199,10 @@ TEST(EventSystemTest, WhatLiesAboveOrAroundTheButtonDecides) {
   const Case cases[] = {
       {"an invisible backdrop above blocks", [](TapScene& t) { t.Cover(true, 0); }, 0},
       {"a picture that takes no taps lets it through", [](TapScene& t) { t.Cover(false, 1); }, 1},
-      {"a group that lets taps through", [](TapScene& t) { t.Cover(true, 1)->gameObject->AddComponent<CanvasGroup>()->blocksRaycasts = false; }, 1},
-      {"a backdrop drawn below does not block", [](TapScene& t) { t.Cover(true, 0)->gameObject->SetSiblingIndex(0); }, 1},
+      {"a group that lets taps through",
+       [](TapScene& t) { t.Cover(true, 1)->gameObject->AddComponent<CanvasGroup>()->blocksRaycasts = false; }, 1},
+      {"a backdrop drawn below does not block", [](TapScene& t) { t.Cover(true, 0)->gameObject->SetSiblingIndex(0); },
+       1},
       {"not interactable", [](TapScene& t) { t.button->interactable = false; }, 0},
       {"disabled", [](TapScene& t) { t.button->enabled = false; }, 0},
       {"hidden", [](TapScene& t) { t.button->gameObject->SetActive(false); }, 0},
@@ -250,7 +266,10 @@ TEST(ButtonTest, PressRunsTheHandlerOnlyWhenUsable) {
   EXPECT_EQ(t.clicks, 1);
   // A handler that replaces itself while it runs.
   t.canvas->GetComponent<CanvasGroup>()->interactable = true;
-  t.button->onClick = [&] { t.button->onClick = nullptr; ++t.clicks; };
+  t.button->onClick = [&] {
+    t.button->onClick = nullptr;
+    ++t.clicks;
+  };
   EXPECT_TRUE(t.button->Press());
   EXPECT_EQ(t.clicks, 2);
 }

@@ -22,10 +22,9 @@ constexpr float kFrame = 1.f / 60.f;
 
 // Every name the game plays a sound by.
 const char* const kSoundNames[] = {
-    "Button",    "Attack",  "Fire",      "Poison",  "Ice",        "Wind",        "Electric",
-    "Dark",      "Fire2",   "Poison2",   "Ice2",    "Wind2",      "Electric2",   "Dark2",
-    "MakeCat",   "SetSlot", "CatReturn", "ReCycle", "Union",      "StageClear",  "StageFail",
-    "ShopValue", "CardLevelUp", "BoxOpen", "ItemResult", "GetLegend", "UFO",
+    "Button",  "Attack",     "Fire",      "Poison",    "Ice",         "Wind",    "Electric",   "Dark",      "Fire2",
+    "Poison2", "Ice2",       "Wind2",     "Electric2", "Dark2",       "MakeCat", "SetSlot",    "CatReturn", "ReCycle",
+    "Union",   "StageClear", "StageFail", "ShopValue", "CardLevelUp", "BoxOpen", "ItemResult", "GetLegend", "UFO",
 };
 
 // A game scene with the sound service on a recording device, past its first frame.
@@ -124,8 +123,8 @@ TEST(AudioManager, FirstFrameAppliesStoredVolumesAndStartsLoopingMusic) {
     float attackHeardAt;  // 0: not heard
   };
   const Case cases[] = {
-      {1, 0, true, 0},         // effects off: every effect silent, music plays on
-      {0, 1, false, 1},        // music off: silent music, effects as usual
+      {1, 0, true, 0},   // effects off: every effect silent, music plays on
+      {0, 1, false, 1},  // music off: silent music, effects as usual
       {0.25f, 0.5f, true, 0.5f},
   };
   for (const Case& c : cases) {

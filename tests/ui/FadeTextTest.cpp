@@ -20,7 +20,7 @@ TEST_F(FloatingText, RisesHoldsFadesAndReturnsToItsPoolClean) {
   float startY = label->transform.localPosition.y;
   label->transform.localScale = {0.8f, 0.8f, 1};  // as a poison tick sizes its number
 
-  Frames(20);  // a third of a second: the rise is over, the label still shows
+  Frames(20);                                           // a third of a second: the rise is over, the label still shows
   EXPECT_LT(label->transform.localPosition.y, startY);  // canvas y grows downwards
   EXPECT_TRUE(label->activeSelf());
   Frames(26);  // 0.77 s: fading
