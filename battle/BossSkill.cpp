@@ -8,6 +8,7 @@
 #include "battle/Enemy.h"
 #include "cats/Cat.h"
 #include "cats/CatSlot.h"
+#include "core/Cards.h"
 #include "core/GameManager.h"
 #include "platform/Scene.h"
 #include "ui/ObjectPoolManager.h"
@@ -23,13 +24,13 @@ struct BossSkill {
 };
 
 BossSkill SkillOf(int type) {
-  switch (type) {
-    case 1: return {8, &Enemy::FireBossSkill};
-    case 2: return {8, &Enemy::PoisonBossSkill};
-    case 3: return {8, &Enemy::IceBossSkill};
-    case 4: return {8, &Enemy::WindBossSkill};
-    case 5: return {7, &Enemy::LightBossSkill};
-    case 6: return {10, &Enemy::DarkBossSkill};
+  switch (Element(type)) {
+    case Element::Fire: return {8, &Enemy::FireBossSkill};
+    case Element::Poison: return {8, &Enemy::PoisonBossSkill};
+    case Element::Ice: return {8, &Enemy::IceBossSkill};
+    case Element::Wind: return {8, &Enemy::WindBossSkill};
+    case Element::Electric: return {7, &Enemy::LightBossSkill};
+    case Element::Dark: return {10, &Enemy::DarkBossSkill};
     default: return {};
   }
 }

@@ -43,7 +43,7 @@ void EnemyImage::SetFill(float amount) {
 // ---------------------------------------------------------------- look
 
 std::string Enemy::BodySprite() const {
-  int t = std::clamp(type, 0, 6);
+  int t = std::clamp(type, int(Element::None), int(Element::Dark));
   std::string kind = id == 1 ? "boss_" : "enemy_";
   return "sprites/" + kind + std::to_string(t) + ".svg";
 }
@@ -74,7 +74,7 @@ void Enemy::ShowBar(float fill) {
   auto* bar = enemyImage->gameObject;
   bar->SetPosition(BarPosition());
   bar->SetActive(true);
-  int t = std::clamp(type, 0, 6);
+  int t = std::clamp(type, int(Element::None), int(Element::Dark));
   if (enemyImage->image && t < int(sprites.size())) enemyImage->image->sprite = sprites[t];
   if (enemyImage->fillImage && t < int(fillSprites.size())) enemyImage->fillImage->sprite = fillSprites[t];
   enemyImage->SetFill(fill);
@@ -112,7 +112,7 @@ void Enemy::OnDisable() {
   }
   ClearRoutines();
   GameManager* gm = Gm();
-  if (id == 1 && type == 3 && gm) gm->CatsUnLock();
+  if (id == 1 && type == int(Element::Ice) && gm) gm->CatsUnLock();
   moveSpeed = kBaseSpeed;
   curPos = 0;
   if (enemyImage) enemyImage->gameObject->SetActive(false);
@@ -216,7 +216,7 @@ void Enemy::Die() {
   if (auto* pools = ObjectPoolManager::Instance)
     if (auto* fx = pools->AddObj("dieEffect")) fx->SetPosition(pos);
   if (id == 1) {
-    if (type == 3 && gm) gm->CatsUnLock();
+    if (type == int(Element::Ice) && gm) gm->CatsUnLock();
   } else if (gm) {
     gm->EnemyDie(pos);
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Cards.h"
 #include "platform/BigInteger.h"
 #include "platform/Object.h"
 #include "platform/Routine.h"
@@ -34,7 +35,7 @@ class Enemy : public ww::Behaviour {
   ww::BigInteger maxHp;
   ww::BigInteger curHp;
   float moveSpeed = 3;  // world units per second
-  int type = 0;         // element: 0 none, 1 fire, 2 poison, 3 ice, 4 wind, 5 electric, 6 dark
+  int type = 0;         // an Element: 0 none, 1 fire, 2 poison, 3 ice, 4 wind, 5 electric, 6 dark
   bool moveflag = true;
   int curPos = 0;                                 // waypoint it walks to; reset at deactivation only
   std::vector<std::string> sprites, fillSprites;  // bar body and fill pictures, by type
@@ -54,7 +55,7 @@ class Enemy : public ww::Behaviour {
   static constexpr float kBaseSpeed = 3;
   static constexpr float kWindBossSpeed = 4;
   // Speed an enemy walks at when nothing holds it back: 4 for a wind boss, else 3.
-  float BaseSpeed() const { return id == 1 && type == 4 ? kWindBossSpeed : kBaseSpeed; }
+  float BaseSpeed() const { return id == 1 && type == int(Element::Wind) ? kWindBossSpeed : kBaseSpeed; }
   // "sprites/enemy_<type>.svg" or "sprites/boss_<type>.svg" (0 is the plain grey mouse).
   std::string BodySprite() const;
 

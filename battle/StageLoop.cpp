@@ -7,6 +7,7 @@
 #include "battle/Enemy.h"
 #include "battle/StageDesc.h"
 #include "cats/TutorialPanel.h"
+#include "core/Cards.h"
 #include "core/GameManager.h"
 #include "core/TextManager.h"
 #include "economy/ADGiftPanel.h"
@@ -110,13 +111,13 @@ void GameManager::StageEvent(int stage) {
       break;
     case 3:
       enemyCnt = 12;
-      newCat(4);
+      newCat(CatCard(Element::Poison, Rarity::Normal));
       break;
     case 4:
       enemyCnt = 15;
-      newCat(8);
+      newCat(CatCard(Element::Ice, Rarity::Normal));
       break;
-    case 6: newCat(12); break;
+    case 6: newCat(CatCard(Element::Wind, Rarity::Normal)); break;
     case 7: once(1, [&] { hint(1); }); break;
     case 21:
       enemyCnt = 20;
@@ -126,9 +127,9 @@ void GameManager::StageEvent(int stage) {
     case 30: once(4, [&] { bossInfo(1); }); break;
     case 35: once(5, [&] { bossInfo(2); }); break;
     case 40: once(6, [&] { bossInfo(3); }); break;
-    case 201: unlockElement(20, 5, 16); break;
+    case 201: unlockElement(20, GroupsThrough(Element::Electric), CatCard(Element::Electric, Rarity::Normal)); break;
     case 205: once(7, [&] { bossInfo(4); }); break;
-    case 301: unlockElement(21, 6, 20); break;
+    case 301: unlockElement(21, GroupsThrough(Element::Dark), CatCard(Element::Dark, Rarity::Normal)); break;
     case 305: once(8, [&] { bossInfo(5); }); break;
     default: break;
   }

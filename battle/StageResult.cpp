@@ -13,6 +13,7 @@
 #include "cats/Cat.h"
 #include "cats/CatSlot.h"
 #include "cats/Effect.h"
+#include "core/Cards.h"
 #include "core/GameManager.h"
 #include "core/SaveFile.h"
 #include "core/TextManager.h"
@@ -184,27 +185,28 @@ void GameManager::NextStageSet() {
   auto& d = myInfo.stageDescs;
   // The first four element bosses come in turn at 25 to 40, electric at 205 and dark at
   // 305; a boss's element also appears in the first stage of its group.
-  auto introduce = [&](int boss) {
+  auto introduce = [&](Element boss) {
     d[0] = RandomElement(*this);
     d[1] = 0;
     d[2] = RandomElement(*this);
     d[3] = 0;
-    d[4] = boss;
+    d[4] = int(boss);
   };
+  constexpr int kFire = int(Element::Fire);
   if (s <= 20)
     d = {0, 0, 0, 0, 0};
   else if (s == 21)
-    d = {1, 0, 0, 0, 1};
+    d = {kFire, 0, 0, 0, kFire};
   else if (s == 26)
-    introduce(2);
+    introduce(Element::Poison);
   else if (s == 31)
-    introduce(3);
+    introduce(Element::Ice);
   else if (s == 36)
-    introduce(4);
+    introduce(Element::Wind);
   else if (s == 201)
-    introduce(5);
+    introduce(Element::Electric);
   else if (s == 301)
-    introduce(6);
+    introduce(Element::Dark);
   else
     for (int i = 0; i < 5; ++i) d[size_t(i)] = i == a || i == b || i == c ? RandomElement(*this) : 0;
   ShowNewGroup(*this);
@@ -215,7 +217,7 @@ void GameManager::NextChapterProc() {
   const int s = myInfo.stage;
   auto& d = myInfo.stageDescs;
   for (int i = 0; i < 4; ++i) d[size_t(i)] = RandomElement(*this);
-  d[4] = s == 201 ? 5 : s == 301 ? 6 : RandomElement(*this);
+  d[4] = s == 201 ? int(Element::Electric) : s == 301 ? int(Element::Dark) : RandomElement(*this);
   ShowNewGroup(*this);
 }
 

@@ -4,13 +4,14 @@
 
 #include "battle/Enemy.h"
 #include "cats/Cat.h"
+#include "core/Cards.h"
 #include "core/GameManager.h"
 #include "platform/Physics.h"
 #include "platform/Scene.h"
 #include "ui/AudioManager.h"
 
 std::string Bullet::SpriteFor(int type) {
-  int t = type < 1 || type > 6 ? 1 : type;
+  int t = IsElement(type) ? type : int(Element::Fire);
   return "sprites/bullet_" + std::to_string(t) + ".svg";
 }
 

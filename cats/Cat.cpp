@@ -56,9 +56,9 @@ ww::BigInteger DamageStepDown(const ww::BigInteger& damage) { return damage * ww
 
 std::string Cat::HitSound(int type, int rarity) {
   static const char* kNames[] = {"", "Fire", "Poison", "Ice", "Wind", "Electric", "Dark"};
-  if (type < 1 || type > 6) return "";
+  if (!IsElement(type)) return "";
   std::string name = kNames[type];
-  return rarity == 3 ? name + "2" : name;
+  return rarity == int(Rarity::Legend) ? name + "2" : name;
 }
 
 void Cat::SetGrade(int value) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Cards.h"
 #include "platform/Animator.h"
 #include "platform/BigInteger.h"
 #include "platform/Object.h"
@@ -34,10 +35,10 @@ class Cat : public ww::Behaviour {
   int grade = 1;
   int level = 1;
   int curCnt = 0, maxCnt = 0;
-  int rarity = 0;  // 0 normal, 1 rare, 2 epic, 3 legend
+  int rarity = 0;  // a Rarity: 0 normal, 1 rare, 2 epic, 3 legend
   ww::BigInteger damage;
   int standardDamage = 0;  // the card's damage at its current level (grade 1)
-  int type = 0;            // element: 1 fire .. 6 dark; fixed per template
+  int type = 0;            // an Element: 1 fire .. 6 dark; fixed per template
   int slotID = -1;
   float range = 0;
   float attackSpeed = 1;  // attacks per second
@@ -76,7 +77,7 @@ class Cat : public ww::Behaviour {
   ww::Routine AttackCor();
   // Seconds between attack triggers, fixed when the attack timer starts.
   float AttackPeriod() const;
-  bool IsWind() const { return id >= 12 && id <= 15; }
+  bool IsWind() const { return ElementOf(id) == Element::Wind; }
   bool IsInField() const;  // sits in a field slot
 
   virtual void Attack();  // fires one bullet at the target

@@ -12,6 +12,7 @@
 #include "cats/IceCat.h"
 #include "cats/PoisonCat.h"
 #include "cats/WindCat.h"
+#include "core/Cards.h"
 #include "core/GameManager.h"
 #include "core/SceneParts.h"
 #include "platform/Physics.h"
@@ -20,20 +21,19 @@
 
 namespace {
 
-constexpr int kCatKinds = 24;
 constexpr int kBulletsPerCat = 3;
 constexpr float kCatSize = 1.1f;  // world units
 constexpr int kBulletOrder = 30, kEffectOrder = 40, kShadowOrder = -10;
 
 const char* const kEffects[] = {"fireEffect", "poisonEffect", "iceEffect", "windEffect", "lightEffect", "darkEffect"};
 
-Cat* AddElementCat(ww::GameObject* o, int group) {
-  switch (group) {
-    case 0: return o->AddComponent<FireCat>();
-    case 1: return o->AddComponent<PoisonCat>();
-    case 2: return o->AddComponent<IceCat>();
-    case 3: return o->AddComponent<WindCat>();
-    case 4: return o->AddComponent<ElectricCat>();
+Cat* AddElementCat(ww::GameObject* o, Element element) {
+  switch (element) {
+    case Element::Fire: return o->AddComponent<FireCat>();
+    case Element::Poison: return o->AddComponent<PoisonCat>();
+    case Element::Ice: return o->AddComponent<IceCat>();
+    case Element::Wind: return o->AddComponent<WindCat>();
+    case Element::Electric: return o->AddComponent<ElectricCat>();
     default: return o->AddComponent<DarkCat>();
   }
 }
@@ -56,8 +56,8 @@ ww::GameObject* Child(ww::Scene& s, const char* name, ww::GameObject* parent, ww
 // ring, aim marker, the animated body carrying the attack relay and the flash); the
 // muzzle; the grade label's anchor; the cat's own bullets.
 Cat* BuildCat(ww::Scene& s, int id) {
-  const int group = id / 4;
-  const int type = group + 1;
+  const Element element = ElementOf(id);
+  const int type = int(element);
   const std::string sprite = "sprites/cat_" + std::to_string(id) + ".svg";
 
   auto* root = s.CreateObject("cat_" + std::to_string(id));
@@ -65,10 +65,10 @@ Cat* BuildCat(ww::Scene& s, int id) {
   root->layer = s.physics.NameToLayer("Cat");
   auto* anim = root->AddComponent<ww::Animator>();
   anim->enabled = false;  // on only in field look: a waiting cat neither aims nor attacks
-  Cat* cat = AddElementCat(root, group);
+  Cat* cat = AddElementCat(root, element);
   cat->id = id;
   cat->type = type;
-  cat->rarity = id % 4;
+  cat->rarity = int(RarityOf(id));
   cat->anim = anim;
   root->AddComponent<ww::CircleCollider>()->radius = 0.5f;
 
@@ -89,7 +89,7 @@ Cat* BuildCat(ww::Scene& s, int id) {
   cat->spriteRenderers.push_back(AddSprite(body, sprite, {kCatSize, kCatSize}, 5));
   // The flash bursts behind the head, so the face stays readable while it shoots.
   auto* flash = Child(s, "flash", body, {0, 0.3f, 0});
-  cat->effectObj = AddSprite(flash, Effect::SpriteFor(kEffects[group]), {1.05f, 1.05f}, 0);
+  cat->effectObj = AddSprite(flash, Effect::SpriteFor(kEffects[GroupOf(element)]), {1.05f, 1.05f}, 0);
   flash->SetActive(false);
   cat->fieldObj->SetActive(false);
 
@@ -141,14 +141,14 @@ void BuildCatObjects(ww::Scene& scene, GameManager& gm) {
   auto* templates = scene.CreateObject("catTemplates");
   templates->SetActive(false);
   gm.allCats.clear();
-  for (int id = 0; id < kCatKinds; ++id) {
+  for (int id = 0; id < kCatCardCount; ++id) {
     Cat* cat = BuildCat(scene, id);
     cat->gameObject->SetParent(templates);
     gm.allCats.push_back(cat);
   }
 
   auto& prefabs = ww::Prefabs::Instance();
-  for (int id = 0; id < kCatKinds; ++id) {
+  for (int id = 0; id < kCatCardCount; ++id) {
     prefabs.Register(std::to_string(id), [id](ww::Scene& s) {
       Cat* cat = BuildCat(s, id);
       auto* gm = GameManager::Instance;

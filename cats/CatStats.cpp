@@ -1,15 +1,12 @@
 // The one place a cat's numbers come from: its card's stats and its grade.
 #include "cats/Cat.h"
 #include "cats/CatSlot.h"
+#include "core/Cards.h"
 #include "core/GameManager.h"
 
-namespace {
-constexpr int kMakeChanceCard = 28, kMergeChanceCard = 29;
-}
-
 void GameManager::SetPercent() {
-  if (CardData* c = GetCardData(kMakeChanceCard)) myInfo.makePercent = 2 * c->level + 10;
-  if (CardData* c = GetCardData(kMergeChanceCard)) myInfo.unionPercent = 2 * c->level + 10;
+  if (CardData* c = GetCardData(itemcard::kMakeChance)) myInfo.makePercent = 2 * c->level + 10;
+  if (CardData* c = GetCardData(itemcard::kMergeChance)) myInfo.unionPercent = 2 * c->level + 10;
 }
 
 void GameManager::SetAllCatStats() {

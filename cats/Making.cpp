@@ -5,6 +5,7 @@
 #include "cats/Cat.h"
 #include "cats/CatSlot.h"
 #include "cats/TutorialPanel.h"
+#include "core/Cards.h"
 #include "core/GameManager.h"
 #include "core/TextManager.h"
 #include "platform/Log.h"
@@ -14,9 +15,7 @@
 
 namespace {
 
-constexpr int kMakeTimeCard = 25;
-constexpr int kMakeCountCard = 26;
-constexpr int kTutorialPoisonCat = 4;
+constexpr int kTutorialPoisonCat = CatCard(Element::Poison, Rarity::Normal);
 constexpr float kPopTime = 0.2f;
 
 int CardLevel(GameManager& gm, int id) {
@@ -27,8 +26,8 @@ int CardLevel(GameManager& gm, int id) {
 }  // namespace
 
 void GameManager::MakeCntCheck() {
-  myInfo.maketime = 6 + float(CardLevel(*this, kMakeTimeCard)) * -0.1f;
-  myInfo.makeMaxCnt = CardLevel(*this, kMakeCountCard) + 6;
+  myInfo.maketime = 6 + float(CardLevel(*this, itemcard::kMakeTime)) * -0.1f;
+  myInfo.makeMaxCnt = CardLevel(*this, itemcard::kMakeCount) + 6;
   if (myInfo.makeCurCnt >= myInfo.makeMaxCnt) {
     // Charges granted above the cap stay; they only hold the refill.
     maketime = 0;

@@ -5,6 +5,7 @@
 #include "cats/Cat.h"
 #include "cats/CatSlot.h"
 #include "cats/Effect.h"
+#include "core/Cards.h"
 #include "core/GameManager.h"
 #include "platform/Scene.h"
 #include "ui/AudioManager.h"
@@ -22,9 +23,8 @@ bool Alive(const Cat* c) { return c && c->gameObject->activeSelf(); }
 
 // The element colour of a cat; typeColors holds one colour per element, fire first.
 ww::Color ElementColor(const GameManager& gm, const Cat& cat) {
-  int i = cat.type - 1;
-  if (i < 0 || i >= int(gm.typeColors.size())) return ww::Color::White();
-  return gm.typeColors[size_t(i)];
+  if (!IsElement(cat.type)) return ww::Color::White();
+  return gm.typeColors[size_t(GroupOf(Element(cat.type)))];
 }
 
 void SetLabel(ww::GameObject* label, int grade) {

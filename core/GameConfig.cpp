@@ -41,10 +41,10 @@ void ReadEase(const ww::Json& eases, const char* key, ww::Ease& out) {
 GameConfig GameConfig::Load(const std::string& resource) {
   GameConfig c;
   c.loaded = true;
-  const char* defaults[6] = {"#ff7a3d", "#7bc74d", "#6cc7f0", "#9be3c4", "#ffd23f", "#8a5cd1"};
-  for (int i = 0; i < 6; ++i) c.typeColors[i] = ww::Color::FromHex(defaults[i]);
+  const char* defaults[kElementCount] = {"#ff7a3d", "#7bc74d", "#6cc7f0", "#9be3c4", "#ffd23f", "#8a5cd1"};
+  for (int i = 0; i < kElementCount; ++i) c.typeColors[i] = ww::Color::FromHex(defaults[i]);
   c.fadeTextColors[0] = ww::Color::FromHex("#b0b0b0");
-  for (int i = 0; i < 6; ++i) c.fadeTextColors[i + 1] = c.typeColors[i];
+  for (int i = 0; i < kElementCount; ++i) c.fadeTextColors[i + 1] = c.typeColors[i];
 
   std::string text;
   if (!ww::ReadResource(resource, text)) {
@@ -71,9 +71,11 @@ GameConfig GameConfig::Load(const std::string& resource) {
   ReadColor(j, "greyColor", c.greyColor);
   std::vector<std::string> cols;
   if (Read(j, "typeColors", cols))
-    for (size_t i = 0; i < cols.size() && i < 6; ++i) c.typeColors[i] = ww::Color::FromHex(cols[i].c_str());
+    for (size_t i = 0; i < cols.size() && i < c.typeColors.size(); ++i)
+      c.typeColors[i] = ww::Color::FromHex(cols[i].c_str());
   if (Read(j, "fadeTextColors", cols))
-    for (size_t i = 0; i < cols.size() && i < 7; ++i) c.fadeTextColors[i] = ww::Color::FromHex(cols[i].c_str());
+    for (size_t i = 0; i < cols.size() && i < c.fadeTextColors.size(); ++i)
+      c.fadeTextColors[i] = ww::Color::FromHex(cols[i].c_str());
   if (auto it = j.find("eases"); it != j.end() && it->is_object()) {
     ReadEase(*it, "plusCashEase", c.plusCashEase);
     ReadEase(*it, "CashEase", c.CashEase);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Cards.h"
 #include "platform/Json.h"
 #include "platform/Math.h"
 #include "platform/Tween.h"
@@ -16,8 +17,8 @@ struct GameConfig {
   int lastStage = 2000;
   std::vector<int> chapterFirstStages;
   ww::Color greyColor{0.45f, 0.45f, 0.5f, 1};
-  std::array<ww::Color, 6> typeColors{};
-  std::array<ww::Color, 7> fadeTextColors{};
+  std::array<ww::Color, kElementCount> typeColors{};          // fire first
+  std::array<ww::Color, kElementCount + 1> fadeTextColors{};  // by damage type: 0 plain, then fire on
   ww::Ease plusCashEase = ww::Ease::OutQuad, CashEase = ww::Ease::OutQuad, unionEase = ww::Ease::OutBack,
            unionScaleEase = ww::Ease::OutBack, flyEase = ww::Ease::InOutQuad, flyEase2 = ww::Ease::InQuad,
            fadeTextEase = ww::Ease::OutQuad;

@@ -157,8 +157,8 @@ class GameManager : public ww::Behaviour {
   void ChapterBtnClick();
 
   // ======================================================== cats/ tower, damage, skills
-  std::vector<Cat*> allCats;           // one template per card 0 to 23
-  void SetPercent();                   // makePercent / unionPercent from cards 28 and 29
+  std::vector<Cat*> allCats;           // one template per cat card
+  void SetPercent();                   // makePercent / unionPercent from the two chance cards
   void SetAllCatStats();               // each template cat gets its card's stats
   void GetPercent() { SetPercent(); }  // the name the item screens call it by
   void SetStandardDamage(Cat* cat);    // card stats and the grade formula
@@ -185,7 +185,7 @@ class GameManager : public ww::Behaviour {
   ww::Text* makeCntText = nullptr;
   ww::Text* makeGradeText = nullptr;
   ww::Color greyColor;
-  std::array<ww::Color, 6> typeColors{};
+  std::array<ww::Color, kElementCount> typeColors{};
   void TouchUpdate();  // the board's input step
   void MakeCntCheck();
   void MakeBtnClick();

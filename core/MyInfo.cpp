@@ -7,7 +7,7 @@ constexpr int kNoCap = kNoLevelCap;
 const std::vector<CardData>& DefaultCardTable() {
   // Fields in declaration order: cardID, level, maxLevel, curCnt, maxCnt, rarity, damage,
   // standardDamage, attackSpeed, range, skillvalue1, skillvalue2, Name, increase, upDamage,
-  // upSkillvalue1, upSkillvalue2. Item cards (24-29) carry filler fighting stats.
+  // upSkillvalue1, upSkillvalue2. Item cards carry filler fighting stats.
   static const std::vector<CardData> table = {
       {0, 1, kNoCap, 1, 5, 0, 20, 20, 0.6f, 2.5f, 1.5f, 0.0f, "불꽃냥", 3, 4, 0.01f, 0.0f},
       {1, 1, kNoCap, 0, 3, 1, 30, 30, 0.75f, 3.0f, 1.9f, 0.0f, "화염냥", 2, 6, 0.02f, 0.0f},

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Cards.h"
 #include "core/DateArr.h"
 
 struct CardData {
-  int cardID = 0;
+  int cardID = 0;  // what an id means: core/Cards.h
   int level = 0;
   int maxLevel = 0;  // INT_MAX: no cap
   int curCnt = 0;
@@ -50,7 +51,6 @@ struct OpenItem {
 };
 
 inline constexpr int kNoLevelCap = INT_MAX;
-inline constexpr int kCardCount = 30;  // ids 0-23 cats, 24-29 item cards
 inline constexpr int kSlotCount = 27;
 inline constexpr int kDayShopCount = 5;
 

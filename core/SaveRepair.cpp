@@ -67,7 +67,7 @@ void CompleteSlots(std::vector<SlotData>& slots) {
 void CheckSquad(std::vector<int>& squad) {
   std::vector<int> cats;
   for (int id : squad) {
-    if (id >= 0 && id < 24) cats.push_back(id);
+    if (IsCatCard(id)) cats.push_back(id);
   }
   if (cats.empty()) cats.push_back(0);
   if (cats != squad) {
@@ -96,11 +96,8 @@ CardData* CardById(MyInfo& record, int id) {
 }  // namespace
 
 void ResetLevelCaps(MyInfo& record) {
-  static constexpr int kItemCaps[6] = {kNoLevelCap, 30, 30, 7, 20, 20};  // cards 24-29
-  for (CardData& c : record.cardDatas) {
-    if (c.cardID >= 0 && c.cardID < 24) c.maxLevel = kNoLevelCap;
-    if (c.cardID >= 24 && c.cardID < kCardCount) c.maxLevel = kItemCaps[c.cardID - 24];
-  }
+  for (CardData& c : record.cardDatas)
+    if (IsCard(c.cardID)) c.maxLevel = DefaultCardTable()[size_t(c.cardID)].maxLevel;
 }
 
 void RepairRecord(MyInfo& record) {
@@ -127,17 +124,15 @@ void RepairRecord(MyInfo& record) {
 
 bool ApplyVersionPatch(MyInfo& record, const std::array<int, 4>& hpIncrease, const std::string& version) {
   if (record.Version == version) return false;
-  static constexpr int kCatDamage[24] = {20, 30, 40, 80, 20, 30, 40, 80, 15, 23, 30, 60,
-                                         15, 23, 30, 60, 24, 36, 48, 96, 24, 36, 48, 96};
-  for (int id = 0; id < 24; ++id) {
-    if (CardData* c = CardById(record, id)) c->standardDamage = kCatDamage[id];
+  for (int id = 0; id < kCatCardCount; ++id) {
+    if (CardData* c = CardById(record, id)) c->standardDamage = DefaultCardTable()[size_t(id)].standardDamage;
   }
-  if (CardData* c = CardById(record, 24)) c->maxCnt = 3;
-  if (CardData* c = CardById(record, 25)) {
+  if (CardData* c = CardById(record, itemcard::kMakeGrade)) c->maxCnt = 3;
+  if (CardData* c = CardById(record, itemcard::kMakeTime)) {
     static constexpr int kByLevel[8] = {0, 2, 3, 4, 5, 6, 8, 10};  // levels 1-7
     c->maxCnt = (c->level >= 1 && c->level <= 7) ? kByLevel[c->level] : 0;
   }
-  for (int id : {26, 27}) {
+  for (int id : {itemcard::kMakeCount, itemcard::kMakeSlots}) {
     if (CardData* c = CardById(record, id)) c->maxCnt = c->level + 1;
   }
   if (record.rebirthCnt > 0) {

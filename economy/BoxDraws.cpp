@@ -47,9 +47,9 @@ constexpr Row kRows[4] = {
 
 }  // namespace
 
-std::vector<int> CatPool(int rarity) {
+std::vector<int> CatPool(Rarity rarity) {
   std::vector<int> pool;
-  for (int k = 0; k < 6; ++k) pool.push_back(4 * k + rarity);
+  for (int k = 0; k < kElementCount; ++k) pool.push_back(CatCard(Element(k + 1), rarity));
   return pool;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Cards.h"
 #include "platform/Random.h"
 
 // What one draw hands out: itemid is a card id in decimal, "dia", or empty for nothing.
@@ -28,5 +29,5 @@ struct BoxPools {
 BoxPrize BoxDraw(int drawType, int openCnt, const BoxPools& pools, ww::Random& random);
 // A rolled draw for the roll r (out of 100 for types 0 and 1, of 1000 for 2 and 3).
 BoxPrize BoxPrizeForRoll(int drawType, float r, const BoxPools& pools, ww::Random& random);
-// The pool of one rarity: cards 4k + rarity for k = 0 to 5.
-std::vector<int> CatPool(int rarity);
+// The cat cards of one rarity, one per element, fire first.
+std::vector<int> CatPool(Rarity rarity);

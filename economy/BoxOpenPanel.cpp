@@ -388,16 +388,16 @@ void BoxOpenPanel::GetItem(const std::string& itemid, int count) {
   }
   CardData& card = info.cardDatas[id];
   bool notOwned = card.level <= 1 && card.curCnt == 0;
-  bool isCat = id < 24;
+  bool isCat = IsCatCard(int(id));
   // Only the six element tabs keep new-card counts; item cards have none to raise.
-  if (notOwned && isCat && size_t(id / 4 + 1) < info.newCnt.size()) info.newCnt[id / 4 + 1] += 1;
+  if (notOwned && isCat) info.newCnt[size_t(ElementOf(int(id)))] += 1;
   std::string sprite = size_t(id) < itemSprites.size() ? itemSprites[id] : CardSprite(int(id));
   if (itemImage) itemImage->sprite = sprite;
   if (itemResult) Say(itemResult->cntText, countText);
 
   std::string name;
   if (isCat) {
-    int rarity = int(id % 4);
+    int rarity = int(RarityOf(int(id)));
     name = word([&](TextManager* t) { return t->GetCat(int(id)); });
     std::string rarityName = word([&](TextManager* t) { return t->GetRarity(rarity); });
     std::string glow = size_t(rarity) < itemlightSprites.size() ? itemlightSprites[rarity] : "";
@@ -424,7 +424,7 @@ void BoxOpenPanel::GetItem(const std::string& itemid, int count) {
     fillSlot(sprite, name, countText);
     dress(slot);
   } else {
-    name = word([&](TextManager* t) { return t->GetItem(int(id) - 24); });
+    name = word([&](TextManager* t) { return t->GetItem(ItemIndex(int(id))); });
     if (itemResult) Say(itemResult->nameText, name);
     fillSlot(sprite, name, countText);
     plainSlot();

@@ -198,14 +198,14 @@ BoxOpenPanel* BuildBoxOpenPanel(ww::Scene& s) {
 
   for (int b = 0; b <= 5; ++b) p->boxSprites.push_back(Sprite("box_" + std::to_string(b)));
   p->lightSprites.assign(4, Sprite("box_open_glow"));
-  for (int id = 0; id < 30; ++id) p->itemSprites.push_back(CardSprite(id));
+  for (int id = 0; id < kCardCount; ++id) p->itemSprites.push_back(CardSprite(id));
   p->itemSprites.push_back("");
   p->itemSprites.push_back(kDiamondSprite);
   p->itemlightSprites.assign(4, Sprite("box_open_glow"));
-  p->normalCats = CatPool(0);
-  p->rareCats = CatPool(1);
-  p->epicCats = CatPool(2);
-  p->legendCats = CatPool(3);
+  p->normalCats = CatPool(Rarity::Normal);
+  p->rareCats = CatPool(Rarity::Rare);
+  p->epicCats = CatPool(Rarity::Epic);
+  p->legendCats = CatPool(Rarity::Legend);
   return p;
 }
 
@@ -226,7 +226,7 @@ NewCatPanel* BuildNewCatPanel(ww::Scene& s) {
   p->rarityText = Label(s, "rarityText", o, {0, 220}, {400, 50}, 38);
   p->descText = InkLabel(s, "descText", o, {0, 330}, {760, 150}, 34);
   p->okBtn = panelui::WideButton(s, o, cls, "okBtn", {0, 470}, &p->okText);
-  for (int id = 0; id < 24; ++id) p->catSprites.push_back(CardSprite(id));
+  for (int id = 0; id < kCatCardCount; ++id) p->catSprites.push_back(CardSprite(id));
   for (int e = 1; e <= 6; ++e) p->elementSprites.push_back(Sprite("bullet_" + std::to_string(e)));
   p->outlineSprites.assign(6, Sprite("card_frame_0"));
   for (int r = 0; r < 4; ++r) p->raritySprites.push_back(Sprite("card_frame_" + std::to_string(r)));

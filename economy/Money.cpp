@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/Cards.h"
 #include "core/GameManager.h"
 #include "core/Numbers.h"
 #include "core/TextManager.h"
@@ -138,7 +139,7 @@ void GameManager::FlyProc(int value, int id, ww::GameObject* startPos, int miny,
       return;
     }
     if (!shopValueText) {
-      if (id == 3) myInfo.cardDatas[24].curCnt += value;
+      if (id == 3) myInfo.cardDatas[itemcard::kMakeGrade].curCnt += value;
       SetText();
       return;
     }
@@ -159,7 +160,7 @@ void GameManager::FlyProc(int value, int id, ww::GameObject* startPos, int miny,
     CreditOf(plus)->credit = [this, id, value, plus, home] {
       plus->SetActive(false);
       plus->SetPosition(home);
-      if (id == 3) myInfo.cardDatas[24].curCnt += value;
+      if (id == 3) myInfo.cardDatas[itemcard::kMakeGrade].curCnt += value;
       SetText();
     };
     tw.MoveBy(plus, {0, -50, 0}, 0.5f).SetRelative().SetEase(config.plusCashEase).OnComplete([plus] {
@@ -213,9 +214,9 @@ MenuMarks ComputeMenuMarks(const MyInfo& info, const ww::DateTime& now, const ww
   m.catNew = std::any_of(info.newCnt.begin(), info.newCnt.end(), [](int n) { return n > 0; });
   for (const CardData& c : info.cardDatas) {
     bool up = c.level < c.maxLevel && c.curCnt >= c.maxCnt;
-    if (c.cardID >= 24 && c.cardID <= 29)
+    if (IsItemCard(c.cardID))
       m.itemUp |= up;
-    else if (c.cardID >= 0 && c.cardID < 24)
+    else if (IsCatCard(c.cardID))
       m.catUp |= up;
   }
   m.shopNew = (now - freeBoxTime).TotalSeconds() >= 30 || (now - dayShopResetTime).TotalSeconds() >= 30;
@@ -243,8 +244,7 @@ void GameManager::SettingBtnClick() {}
 
 void GameManager::CheckItemList() {
   std::erase_if(itemList, [this](const std::string& s) {
-    int id = std::atoi(s.c_str());
-    CardData* c = id >= 0 && id < int(myInfo.cardDatas.size()) ? &myInfo.cardDatas[id] : nullptr;
+    CardData* c = GetCardData(std::atoi(s.c_str()));
     return c && c->level >= c->maxLevel;
   });
 }

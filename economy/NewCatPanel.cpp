@@ -1,5 +1,6 @@
 #include "economy/NewCatPanel.h"
 
+#include "core/Cards.h"
 #include "core/GameManager.h"
 #include "core/TextManager.h"
 #include "economy/CardLook.h"
@@ -12,23 +13,23 @@ void NewCatPanel::Awake() {
 
 void NewCatPanel::SetInfo(int cardId) {
   GameManager* gm = GameManager::Instance;
-  if (!gm || cardId < 0 || cardId >= 24 || cardId >= int(gm->myInfo.cardDatas.size())) return;
+  if (!gm || !IsCatCard(cardId) || cardId >= int(gm->myInfo.cardDatas.size())) return;
   id = cardId;
-  int element = id / 4 + 1;  // 1 fire ... 6 dark
-  int rarity = id % 4;
+  const int group = GroupOf(ElementOf(id));
+  const int rarity = int(RarityOf(id));
   auto pick = [](const std::vector<std::string>& list, int i) {
     return i >= 0 && size_t(i) < list.size() ? list[i] : std::string();
   };
   if (catImage) catImage->sprite = size_t(id) < catSprites.size() ? catSprites[id] : CardSprite(id);
-  if (elementImage) elementImage->sprite = pick(elementSprites, element - 1);
-  if (outlineImage) outlineImage->sprite = pick(outlineSprites, element - 1);
+  if (elementImage) elementImage->sprite = pick(elementSprites, group);
+  if (outlineImage) outlineImage->sprite = pick(outlineSprites, group);
   if (rarityImage) rarityImage->sprite = pick(raritySprites, rarity);
   if (auto* w = TextManager::Instance) {
     w->SetString(titleText, w->GetTutorial(0));
     w->SetString(okText, w->GetShop(0));
     w->SetString(nameText, w->GetCat(id));
     // The first cat of each new element is described by its skill.
-    if (id % 4 == 0 && id >= 4) {
+    if (RarityOf(id) == Rarity::Normal && ElementOf(id) != Element::Fire) {
       // Lines by the width of the language's letters: ideographs are twice as wide.
       Language l = w->m_language;
       bool ideographs =

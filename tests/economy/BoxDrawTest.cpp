@@ -11,7 +11,9 @@ struct Pools {
   std::vector<std::string> items{"25", "26", "27", "28", "29"};
   std::vector<std::string> noItems;
   BoxPools Make(int unlocked, bool withItems) {
-    return {CatPool(0), CatPool(1), CatPool(2), CatPool(3), unlocked, withItems ? &items : &noItems};
+    return {
+        CatPool(Rarity::Normal),      CatPool(Rarity::Rare), CatPool(Rarity::Epic), CatPool(Rarity::Legend), unlocked,
+        withItems ? &items : &noItems};
   }
 };
 
