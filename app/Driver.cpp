@@ -6,9 +6,8 @@
 #include <sstream>
 #include <vector>
 
+#include "app/FingerPath.h"
 #include "app/GameRunner.h"
-#include "cats/CatSlot.h"
-#include "core/GameManager.h"
 #include "platform/App.h"
 #include "platform/Clock.h"
 #include "platform/LocalAdNetwork.h"
@@ -144,28 +143,11 @@ bool Driver::Execute(const std::string& raw, int lineNo, int* status) {
     return Fail(lineNo, line, "no active button named " + w[1], 3, status);
   }
   if (cmd == "drag") {
-    long from, to = -1;
+    long from, to = kRecycleBin;
     if (w.size() != 3 || !ParseCount(w[1], from) || (w[2] != "recycle" && !ParseCount(w[2], to)))
       return bad("drag takes 'FROM TO' slot ids or 'FROM recycle'");
-    GameManager* gm = GameManager::Instance;
-    CatSlot* src = gm ? gm->FindSlot(int(from)) : nullptr;
-    if (!src || !src->cat) return Fail(lineNo, line, "no cat stands in slot " + w[1], 3, status);
-    CatSlot* dst = to >= 0 ? gm->FindSlot(int(to)) : nullptr;
-    if (to >= 0 && !dst) return Fail(lineNo, line, "no slot " + w[2] + " on this map", 3, status);
-    // The same path a finger takes: press on the cat, a few moves, let go over the target.
-    ww::Vec2 a = src->CanvasPosition();
-    scene.input.PressFinger(a);
-    RunFrames(1);
-    ww::Vec2 b = dst ? dst->CanvasPosition() : gm->RecycleCanvasPosition();
-    constexpr int kSteps = 8;
-    for (int i = 1; i <= kSteps; ++i) {
-      if (!dst) b = gm->RecycleCanvasPosition();  // the bin appears once the cat is lifted
-      float t = float(i) / kSteps;
-      scene.input.MoveFinger({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
-      RunFrames(1);
-    }
-    scene.input.ReleaseFinger(b);
-    RunFrames(2);
+    std::string why;
+    if (!DragCat(runner_, int(from), int(to), &why)) return Fail(lineNo, line, why, 3, status);
     return true;
   }
   if (cmd == "touch") {

@@ -53,22 +53,5 @@ class BattleTest : public ResultTest {
   }
   ww::Color KindColor(int kind) { return gm().config.fadeTextColors.at(size_t(kind)); }
 
-  // The finger from one slot to another, as a player drags a cat.
-  void Drag(int from, int to) {
-    CatSlot* a = gm().map->FindSlot(from);
-    CatSlot* b = gm().map->FindSlot(to);
-    ASSERT_TRUE(a && b);
-    ww::Vec2 p = a->CanvasPosition(), q = b->CanvasPosition();
-    auto& in = scene().input;
-    in.PressFinger(p);
-    Frames(1);
-    in.MoveFinger(p + (q - p) * 0.5f);
-    Frames(1);
-    in.MoveFinger(q);
-    Frames(1);
-    in.ReleaseFinger(q);
-    Frames(1);
-  }
-
   float Now() { return float(scene().time.time); }
 };

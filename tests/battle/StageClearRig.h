@@ -1,61 +1,26 @@
 #pragma once
-// The whole game scene for the boss and stage-result rules: a player saved at a chosen
-// stage with every first-time hint already seen, so no panel opens over the board unless
-// a test asks for it, and cats seated through the save file.
-#include <gtest/gtest.h>
-
-#include <filesystem>
+// The boss and stage-result rules' scene tests: a veteran with every first-time hint
+// already seen, enemies and bosses put on the path by hand, and the strip and panels read
+// back.
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
+#include "GameRig.h"
 #include "battle/Enemy.h"
 #include "battle/StageDesc.h"
-#include "cats/Cat.h"
-#include "cats/CatSlot.h"
-#include "core/SaveFile.h"
-#include "platform/App.h"
-#include "platform/RecordingAudio.h"
 #include "platform/Scene.h"
-#include "platform/Storage.h"
 #include "platform/UI.h"
 #include "ui/ObjectPoolManager.h"
 
-class ResultTest : public GameFixture {
+class ResultTest : public GameRig {
  protected:
-  struct Seat {
-    int slot;
-    int cat;
-    int grade;
-  };
-
+  // A veteran at `stage` who has seen every first-time hint, with a squad of the first four
+  // elements.
   static MyInfo Player(int stage, const std::vector<Seat>& seats = {}) {
-    MyInfo m;
-    m.stage = stage;
-    m.maxStage = stage;
-    m.tutorial = 3;
+    MyInfo m = Veteran(stage, seats);
     m.firstTutorial.fill(1);
     m.selectCats = {0, 4, 8, 12};
-    m.fieldSlotCnt = 3;
-    m.Version = ww::App::Get().version;
-    // Back from a short break: no absence bonus panel freezes the board.
-    m.logOutTimes = {2026, 12, 23, 11, 59, 0};
-    m.freeboxTime = {2026, 12, 23, 11, 59, 0};
-    m.dayShopResetTime = {2026, 12, 23, 11, 59, 0};
-    for (const Seat& s : seats) m.slotDatas[size_t(s.slot)] = {s.slot, 1, s.cat, s.grade};
     return m;
-  }
-
-  // A second start in one test begins again from an empty data directory.
-  void StartWith(const MyInfo& m, uint64_t seed = 1) {
-    if (runner) {
-      runner.reset();
-      std::filesystem::remove_all(DataDir());
-      std::filesystem::create_directories(DataDir());
-    }
-    ASSERT_TRUE(Save(m, DataDir() + "/myinfo.txt"));
-    StartGame({2026, 12, 23, 12, 0, 0}, seed);
-    Frames(2);
   }
 
   // The stage loop waits while a tutorial step runs; parking it there lets a test run the
@@ -116,19 +81,4 @@ class ResultTest : public GameFixture {
   }
   std::string StripText(int entry) { return gm().stageDescs.at(size_t(entry))->text->text; }
   bool StripTextShown(int entry) { return gm().stageDescs.at(size_t(entry))->text->gameObject->activeSelf(); }
-
-  ww::RecordingAudio* Audio() { return dynamic_cast<ww::RecordingAudio*>(ww::App::Get().audio); }
-  int Heard(const std::string& name) {
-    int n = 0;
-    if (auto* a = Audio())
-      for (const auto& h : a->HeardEffects()) n += h.name == name;
-    return n;
-  }
-  MyInfo Saved() {
-    std::string text;
-    MyInfo m;
-    EXPECT_TRUE(ww::ReadFile(DataDir() + "/myinfo.txt", text));
-    EXPECT_TRUE(DecodeSave(text, m));
-    return m;
-  }
 };
