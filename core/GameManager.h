@@ -225,6 +225,17 @@ class GameManager : public ww::Behaviour {
   std::function<void()> tutorialMakeStep;
   std::function<void(Cat*)> tutorialMergeStep;
 
+  // ======================================================== cats/ squad
+  // One working list and one conversion routine per squad position 0 to 3.
+  std::vector<Cat*> changeCatList, changeCatList2, changeCatList3, changeCatList4;
+  ww::RoutineHandle catChangeRoutine, catChangeRoutine2, catChangeRoutine3, catChangeRoutine4;
+  // Replace kind `id` at squad position `posid` by kind `changeid`, converting the board.
+  void ChangeCatID(int posid, int id, int changeid);
+  ww::Routine ChangeCatIDCor(int posid, int id, int changeid, std::vector<Cat*>* catlist);
+  std::vector<Cat*>& ChangeCatList(int posid);
+  ww::RoutineHandle& CatChangeRoutine(int posid);
+  int CatElement(int id) const;  // a card's element (1 fire .. 6 dark) from its template cat
+
   // ======================================================== cats/ tutorial
   bool isTutorial = false, isTutorialMake = false;
   ww::GameObject* finger = nullptr;
