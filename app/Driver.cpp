@@ -1,7 +1,9 @@
 #include "app/Driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <istream>
 #include <sstream>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "app/GameRunner.h"
 #include "platform/App.h"
 #include "platform/Clock.h"
+#include "platform/Controls.h"
 #include "platform/LocalAdNetwork.h"
 #include "platform/Log.h"
 #include "platform/UI.h"
@@ -37,6 +40,26 @@ bool ParseCount(const std::string& s, long& out) {
     if (c < '0' || c > '9') return false;
   out = std::stol(s);
   return true;
+}
+
+// Why a name finds no control: a list field's entry that does not exist says how long
+// the list is ("CatPanel.cardPanels[99]": entries 0 to 23).
+std::string NoSuchControl(ww::Scene& scene, const std::string& name, const std::string& kind) {
+  size_t open = name.rfind('[');
+  if (open != std::string::npos && name.back() == ']') {
+    std::string field = name.substr(0, open + 1);
+    int last = -1;
+    bool exists = false;  // there, only hidden or disabled
+    for (auto& o : scene.objects()) {
+      if (o->destroyed() || o->name.compare(0, field.size(), field) != 0 || o->name.back() != ']') continue;
+      last = std::max(last, std::atoi(o->name.c_str() + field.size()));
+      exists |= o->name == name;
+    }
+    if (last >= 0 && !exists)
+      return name.substr(0, open) + " has no entry " + name.substr(open + 1, name.size() - open - 2) +
+             " (its entries are 0 to " + std::to_string(last) + ")";
+  }
+  return "no active " + kind + " named " + name;
 }
 
 }  // namespace
@@ -140,7 +163,30 @@ bool Driver::Execute(const std::string& raw, int lineNo, int* status) {
         return true;
       }
     }
-    return Fail(lineNo, line, "no active button named " + w[1], 3, status);
+    return Fail(lineNo, line, NoSuchControl(scene, w[1], "button"), 3, status);
+  }
+  if (cmd == "set") {
+    double v;
+    if (w.size() != 3 || !ParseNumber(w[2], v)) return bad("set takes a slider or list name and a number");
+    for (auto& o : scene.objects()) {
+      if (o->destroyed() || o->name != w[1] || !o->activeInHierarchy()) continue;
+      if (auto* slider = o->GetComponent<ww::Slider>(); slider && slider->enabled && slider->interactable) {
+        slider->SetValue(float(std::clamp(v, double(slider->minValue), double(slider->maxValue))));
+        RunFrames(1);
+        return true;
+      }
+      if (auto* list = o->GetComponent<ww::Dropdown>(); list && list->enabled && list->interactable) {
+        int n = int(list->options.size());
+        if (v != std::floor(v) || v < 0 || v >= n)
+          return Fail(lineNo, line,
+                      w[1] + " has no entry " + w[2] + " (its entries are 0 to " + std::to_string(n - 1) + ")", 3,
+                      status);
+        list->SetValue(int(v));
+        RunFrames(1);
+        return true;
+      }
+    }
+    return Fail(lineNo, line, NoSuchControl(scene, w[1], "slider or list"), 3, status);
   }
   if (cmd == "drag") {
     long from, to = kRecycleBin;
