@@ -1,9 +1,5 @@
 // The live game state the driver's dump shows under "game".
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-#include <typeinfo>
+#include <algorithm>
 
 #include "app/DumpSections.h"
 #include "battle/Enemy.h"
@@ -11,41 +7,12 @@
 #include "cats/Cat.h"
 #include "cats/CatSlot.h"
 #include "core/GameManager.h"
-#include "economy/ADGiftPanel.h"
-#include "economy/BoxOpenPanel.h"
-#include "economy/ReconnectionPanel.h"
 #include "ui/Panel.h"
-#if __has_include("battle/ChapterPanel.h")
-#include "battle/ChapterPanel.h"
-#define WW_HAS_CHAPTER_PANEL 1
-#endif
+#include "ui/Screen.h"
 
 namespace {
 
-std::string ClassName(const void* obj, const std::type_info& t) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(t.name(), nullptr, nullptr, &status), std::free);
-  return status == 0 && name ? name.get() : t.name();
-}
-
 std::string LabelText(const ww::Text* t) { return t ? t->text : std::string(); }
-
-ww::Json BoxPanelState(const BoxOpenPanel* b) {
-  return {{"name", "BoxOpenPanel"}, {"boxid", b->boxid}, {"type", b->type}, {"openCnt", b->openCnt}, {"cnt", b->cnt}};
-}
-
-ww::Json PanelState(Panel* p) {
-  ww::Json j = ww::Json::object();
-  j["name"] = ClassName(p, typeid(*p));
-  if (auto* g = dynamic_cast<ADGiftPanel*>(p)) {
-    j["id"] = g->id;
-    j["cnt"] = g->cnt;
-  } else if (auto* r = dynamic_cast<ReconnectionPanel*>(p)) {
-    j["id"] = r->id;
-    j["cnt"] = r->cnt;
-  }
-  return j;
-}
 
 ww::Json GameState(ww::Scene&) {
   GameManager* gm = GameManager::Instance;
@@ -101,15 +68,14 @@ ww::Json GameState(ww::Scene&) {
   g["gauge"] = {{"fill", gm->chapterRewardImage ? gm->chapterRewardImage->fillAmount : 0.f},
                 {"rewardText", LabelText(gm->rewardText)}};
 
+  // The dialogs in the order they were opened, then the other shown screens.
   ww::Json panels = ww::Json::array();
   for (Panel* p : gm->panels)
-    if (p) panels.push_back(PanelState(p));
-  // The box panel is a screen of its own over everything, not one of the stacked dialogs.
-  if (gm->boxOpenPanel && gm->boxOpenPanel->IsShown()) panels.push_back(BoxPanelState(gm->boxOpenPanel));
-#ifdef WW_HAS_CHAPTER_PANEL
-  if (gm->chapterPanel && gm->chapterPanel->gameObject->activeInHierarchy())
-    panels.push_back({{"name", "ChapterPanel"}});
-#endif
+    if (p) panels.push_back(p->DumpState());
+  for (Screen* s : gm->screens) {
+    bool stacked = std::find(gm->panels.begin(), gm->panels.end(), s) != gm->panels.end();
+    if (s && s->IsShown() && !stacked) panels.push_back(s->DumpState());
+  }
   g["panels"] = panels;
 
   bool bannerShown = gm->bigText && gm->bigText->gameObject->activeInHierarchy();

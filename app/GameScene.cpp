@@ -86,8 +86,8 @@ void BuildGameScene(ww::Scene& s) {
   BuildCatObjects(s, *gm);
   BuildBoardObjects(s, *gm);
   BuildTutorialObjects(s, *gm);
+  BuildScreens(s, *gm);
   BuildEconomyObjects(s, *gm);
-  BuildPanelObjects(s, *gm);
   text->onLanguageLoaded = [](bool korean) {
     if (!GameManager::Instance) return;
     GameManager::Instance->isKorean = korean;

@@ -153,9 +153,9 @@ void ChapterPanel::OnEnable() {
 }
 
 void ChapterPanel::Update() {
+  Screen::Update();
   GameManager* gm = Gm();
   if (!gm) return;
-  gm->isStop = true;
   ChapterEntry* current = EntryOf(gm->myInfo.chapter);
   if (!outline) return;
   outline->SetActive(current != nullptr);
@@ -164,10 +164,6 @@ void ChapterPanel::Update() {
     outline->SetSiblingIndex(0);  // behind the node
     outline->transform.localPosition = {0, 0, 0};
   }
-}
-
-void ChapterPanel::OnDisable() {
-  if (GameManager* gm = Gm()) gm->isStop = false;
 }
 
 void ChapterPanel::xBtnClick() {

@@ -2,9 +2,9 @@
 // The chapter screen: every chapter of the game as a node on a road that scrolls
 // sideways, with its stage range and the player's progress through it. At the last boss
 // of a chapter the stage rules open it on the move to the next chapter, which ends by
-// loading the next chapter's map. A full-screen screen (not a Panel): it freezes play
-// while it is shown. Its object is the canvas "Chapters"; its buttons are "ChapterPanel.xBtn" and
-// one "ChapterPanel.chapter<N>" per entry.
+// loading the next chapter's map. A full screen (not a dialog) that the back key hides.
+// Its object is the canvas "ChapterPanel"; its buttons are "ChapterPanel.xBtn" and one
+// "ChapterPanel.chapter<N>" per entry.
 #include <string>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "platform/Object.h"
 #include "platform/Tween.h"
 #include "platform/UI.h"
+#include "ui/Screen.h"
 
 namespace ww {
 class ScrollRect;
@@ -56,8 +57,10 @@ class ChapterEntry : public ww::Behaviour {
   static Progress ProgressAt(int stage, int startStage, int endStage);
 };
 
-class ChapterPanel : public ww::Behaviour {
+class ChapterPanel : public Screen {
  public:
+  ChapterPanel() { backKeyOrder = kChapters; }
+
   std::vector<ChapterEntry*> chapters;
   ww::ScrollRect* scrollRect = nullptr;
   ww::GameObject* content = nullptr;  // moved sideways; ContentX gives its positions
@@ -69,7 +72,6 @@ class ChapterPanel : public ww::Behaviour {
 
   void OnEnable() override;
   void Update() override;
-  void OnDisable() override;
 
   // The stage rules end a chapter: show the screen and move on to the next one.
   void OpenNextChapter();
@@ -83,10 +85,12 @@ class ChapterPanel : public ww::Behaviour {
   // Where the road puts chapter `id`'s node on the content (canvas units).
   static float NodeX(int id);
 
-  bool IsShown() const { return gameObject && gameObject->activeInHierarchy(); }
   bool IsMoving() const { return moving_; }
 
  private:
   ChapterEntry* EntryOf(int chapter) const;
   bool moving_ = false;
 };
+
+// Its layout: the chapter road on its own canvas, hidden, one entry per configured chapter.
+ChapterPanel* BuildChapterPanel(ww::Scene& scene);

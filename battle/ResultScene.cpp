@@ -1,6 +1,6 @@
 // The objects of stage results and bosses: the fight-boss button with its bubble and light,
 // the chapter-reward gauge beside the stage strip, the red failure flash, where the clear
-// effect bursts, the chapter screen, and the pooled "clearEffect" and "Silence" marks.
+// effect bursts, the chapter screen's layout, and the pooled "clearEffect" and "Silence" marks.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -149,13 +149,15 @@ void BuildRoad(ww::Scene& s, ww::GameObject* content, const std::vector<ChapterR
   }
 }
 
-ChapterPanel* BuildChapterScreen(ww::Scene& s, GameManager& gm) {
+}  // namespace
+
+ChapterPanel* BuildChapterPanel(ww::Scene& s) {
   // The controller reads its configuration only when it wakes, after the scene is built.
   ChapterConfig config = ReadChapterConfig(GameConfig::Load().raw);
   std::sort(config.entries.begin(), config.entries.end(),
             [](const ChapterRange& a, const ChapterRange& b) { return a.chapter < b.chapter; });
 
-  auto* root = s.CreateObject("Chapters");
+  auto* root = s.CreateObject("ChapterPanel");
   root->AddComponent<ww::Canvas>()->sortingOrder = kChapterSorting;
   root->SetActive(false);
   auto* panel = root->AddComponent<ChapterPanel>();
@@ -195,6 +197,8 @@ ChapterPanel* BuildChapterScreen(ww::Scene& s, GameManager& gm) {
 }
 
 // ---------------------------------------------------------------- pooled marks
+
+namespace {
 
 // The ice boss's lock on a cat: stays until the lock ends, breathing a little.
 class SilenceMark : public ww::Behaviour {
@@ -247,6 +251,5 @@ void BuildResultObjects(ww::Scene& s, GameManager& gm) {
   gm.clearEffectPos = {{-2.3f, 2.2f, 0}, {0, 3.0f, 0}, {2.3f, 2.2f, 0}};
   gm.bgSprites.clear();
   for (int i = 0; i < 5; ++i) gm.bgSprites.push_back("sprites/bg_" + std::to_string(i) + ".svg");
-  gm.chapterPanel = BuildChapterScreen(s, gm);
   RegisterMarks();
 }

@@ -1,11 +1,10 @@
 // The tutorial's scene objects: the pointing finger on its own canvas above everything,
-// the dimming cover that leaves only the make button lit, and the info-pages panel. Built
-// after the board, whose make button they frame.
+// and the dimming cover that leaves only the make button lit (the info-pages panel is one
+// of the screens). Built after the board, whose make button they frame.
 #include <algorithm>
 
 #include "cats/Cat.h"
 #include "cats/TutorialFinger.h"
-#include "cats/TutorialPanel.h"
 #include "core/GameManager.h"
 #include "core/SceneParts.h"
 #include "platform/Scene.h"
@@ -66,7 +65,6 @@ void BuildTutorialObjects(ww::Scene& s, GameManager& gm) {
   if (!gm.makeBtnMask) gm.makeBtnMask = MakeBtnCover(s, button);
   gm.finger = tutorialfinger::Build(s);
   gm.makeFingerPos = tutorialfinger::ApproachPoint(button);
-  gm.tutorialPanel = BuildTutorialPanel(s);
 
   gm.tutorialMakeStep = [&gm] { gm.MakeBtnTutorial(); };
   gm.tutorialMergeStep = [&gm](Cat* merged) { gm.UnionTutorial(merged); };

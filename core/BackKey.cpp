@@ -1,24 +1,29 @@
-// The phone's back key: the most recent dialog first, then the open screen, then the
-// question whether to quit.
+// The phone's back key. Each screen says what the key does while it is shown
+// (Screen::backKey): a screen that must be answered swallows it, the most recent dialog
+// closes first, then the first of the shown full screens hides, and with nothing open the
+// key asks whether to quit.
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "ui/GameClosePanel.h"
 #include "ui/Panel.h"
-#if __has_include("battle/ChapterPanel.h")
-#include "battle/ChapterPanel.h"
-#define WW_HAS_CHAPTER_PANEL 1
-#endif
+#include "ui/Screen.h"
 
 void GameManager::EscBtnClick() {
-  // The rebirth panel (when it exists) takes no back key: the rebirth must be answered.
+  auto shown = [](Screen* s) { return s && s->IsShown(); };
+  for (Screen* s : screens)
+    if (shown(s) && s->backKey == Screen::BackKey::Blocks) return;
   if (!panels.empty()) {
-    if (Panel* top = panels.back()) top->Close();
+    if (Panel* top = panels.back()) top->OnBackKey();
     return;
   }
-#ifdef WW_HAS_CHAPTER_PANEL
-  if (chapterPanel && chapterPanel->gameObject->activeSelf()) {
-    chapterPanel->gameObject->SetActive(false);
+  Screen* first = nullptr;
+  for (Screen* s : screens)
+    if (shown(s) && s->backKey == Screen::BackKey::FullScreen && (!first || s->backKeyOrder < first->backKeyOrder))
+      first = s;
+  if (first) {
+    first->OnBackKey();
     return;
   }
-#endif
-  if (gameClosePanel && !gameClosePanel->gameObject->activeSelf()) gameClosePanel->gameObject->SetActive(true);
+  if (gameClosePanel && !gameClosePanel->IsShown()) gameClosePanel->gameObject->SetActive(true);
 }

@@ -23,6 +23,7 @@ class Cat;
 class CatSlot;
 class StageDesc;
 class Panel;
+class Screen;
 class MaskPanel;
 class BoxOpenPanel;
 class TutorialPanel;
@@ -294,7 +295,8 @@ class GameManager : public ww::Behaviour {
   void CheckItemList();
   std::vector<std::pair<const ww::Text*, ww::RoutineHandle>> countRoutines;  // one count per label
 
-  // ======================================================== ui/ panel stack
+  // ======================================================== ui/ screens, panel stack
+  std::vector<Screen*> screens;  // every screen, as ui/ScreenList.cpp lists them
   std::vector<Panel*> panels;
   std::vector<MaskPanel*> maskPanels;
   GameClosePanel* gameClosePanel = nullptr;

@@ -12,4 +12,5 @@ void BuildCatObjects(ww::Scene& scene, GameManager& gm);       // cats/: cat tem
 void BuildBoardObjects(ww::Scene& scene, GameManager& gm);     // cats/: slots, make button, recycle bin
 void BuildTutorialObjects(ww::Scene& scene, GameManager& gm);  // cats/: finger, tutorial panel
 void BuildEconomyObjects(ww::Scene& scene, GameManager& gm);   // economy/: counters, flights, boxes, offers
-void BuildPanelObjects(ww::Scene& scene, GameManager& gm);     // ui/: backdrops, quit panel
+void BuildBackdrops(ww::Scene& scene, GameManager& gm);        // ui/: the dialogs' backdrops
+void BuildScreens(ww::Scene& scene, GameManager& gm);          // ui/ScreenList.cpp: every screen

@@ -140,3 +140,8 @@ void ADGiftPanel::OkBtnClick() {
   }
   gm->SaveMyInfo();
 }
+
+void ADGiftPanel::DumpFields(ww::Json& out) const {
+  out["id"] = id;
+  out["cnt"] = cnt;
+}

@@ -41,4 +41,10 @@ class ADGiftPanel : public Panel {
 
   void AdBtnClick();
   void OkBtnClick();  // the advert's reward
+
+ protected:
+  void DumpFields(ww::Json& out) const override;
 };
+
+// Its layout: the offer dialog with its advert counter, hidden.
+ADGiftPanel* BuildADGiftPanel(ww::Scene& scene);

@@ -95,11 +95,8 @@ void BoxOpenPanel::OnEnable() {
   SetShown(itemMaskObj, false);
 }
 
-void BoxOpenPanel::Update() {
-  if (GameManager::Instance) GameManager::Instance->isStop = true;
-}
-
 void BoxOpenPanel::OnDisable() {
+  Screen::OnDisable();
   auto& tweens = scene().tweens;
   if (auto action = std::exchange(closeAction, nullptr)) action();
   if (GameManager::Instance) GameManager::Instance->CheckBox();
@@ -109,7 +106,13 @@ void BoxOpenPanel::OnDisable() {
     if (c) tweens.Kill(c->gameObject);
   tweens.CancelDelayed(this);
   revealed_ = false;
-  if (GameManager::Instance) GameManager::Instance->isStop = false;
+}
+
+void BoxOpenPanel::DumpFields(ww::Json& out) const {
+  out["boxid"] = boxid;
+  out["type"] = type;
+  out["openCnt"] = openCnt;
+  out["cnt"] = cnt;
 }
 
 void BoxOpenPanel::SetBoxID(int id) {

@@ -1,9 +1,9 @@
 #pragma once
 // The full-screen box opening: tap the closed box, it shakes, flashes and opens, then each
 // tap of the next button hands out one draw; after the last draw a summary grid shows
-// everything won. Not a Panel (it has no backdrop), but it freezes play while shown.
-// Its object is "BoxOpenPanel"; buttons "BoxOpenPanel.boxBtn", "BoxOpenPanel.nextBtn",
-// "BoxOpenPanel.xBtn", "BoxOpenPanel.endBtn".
+// everything won. A full screen, not a dialog: it has no backdrop and the back key passes
+// over it. Its object is "BoxOpenPanel"; buttons "BoxOpenPanel.boxBtn",
+// "BoxOpenPanel.nextBtn", "BoxOpenPanel.xBtn", "BoxOpenPanel.endBtn".
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,11 +12,14 @@
 #include "platform/Object.h"
 #include "platform/Tween.h"
 #include "platform/UI.h"
+#include "ui/Screen.h"
 
 class ItemResultPanel;
 
-class BoxOpenPanel : public ww::Behaviour {
+class BoxOpenPanel : public Screen {
  public:
+  BoxOpenPanel() { backKey = BackKey::PassesOver; }
+
   ww::Ease scaleEase = ww::Ease::OutBack;  // pop-in of the drawn item
   int boxid = 0;                           // 0 normal, 1 gold, 2 diamond, 3 legend, 4 boss, 5 last boss
   int type = 0;                            // draw type: 0 normal, 1 gold, 2 diamond, 3 legend
@@ -51,7 +54,6 @@ class BoxOpenPanel : public ww::Behaviour {
 
   void Awake() override;
   void OnEnable() override;  // prepares the closed box
-  void Update() override;
   void OnDisable() override;
 
   void SetBoxID(int id);
@@ -74,7 +76,8 @@ class BoxOpenPanel : public ww::Behaviour {
   // Finishes an interrupted opening without showing anything: draws `from` to `last`.
   void FinishSilently(int drawType, int from, int last);
 
-  bool IsShown() const { return gameObject && gameObject->activeInHierarchy(); }
+ protected:
+  void DumpFields(ww::Json& out) const override;
 
  private:
   void Reveal();   // the box opens: the pending box is spent and the first draw handed out
@@ -86,3 +89,6 @@ class BoxOpenPanel : public ww::Behaviour {
   bool revealed_ = false;  // the box has opened and draws are being handed out
   BoxPrize legendPrize_;   // the legend cat behind the covered spin
 };
+
+// Its layout: the box opening, hidden, with its summary grid.
+BoxOpenPanel* BuildBoxOpenPanel(ww::Scene& scene);

@@ -158,6 +158,8 @@ ItemResultPanel* MakeCard(ww::Scene& s, const std::string& name, ww::GameObject*
   return card;
 }
 
+}  // namespace
+
 BoxOpenPanel* BuildBoxOpenPanel(ww::Scene& s) {
   const std::string cls = "BoxOpenPanel";
   ww::GameObject* o = panelui::MakePanelObject(s, cls);
@@ -233,6 +235,8 @@ NewCatPanel* BuildNewCatPanel(ww::Scene& s) {
   return p;
 }
 
+namespace {
+
 ADRewardPanel* BuildRewardCounter(ww::Scene& s, ww::GameObject* parent) {
   const std::string cls = "ADRewardPanel";
   auto* o = s.CreateObject(cls, parent);
@@ -256,6 +260,8 @@ ADRewardPanel* BuildRewardCounter(ww::Scene& s, ww::GameObject* parent) {
   p->btnMaskImage->raycastTarget = true;
   return p;
 }
+
+}  // namespace
 
 ADGiftPanel* BuildADGiftPanel(ww::Scene& s) {
   const std::string cls = "ADGiftPanel";
@@ -299,6 +305,8 @@ ReconnectionPanel* BuildReconnectionPanel(ww::Scene& s) {
 
 // ------------------------------------------------------------------ UFO
 
+namespace {
+
 UFO* BuildUFO(ww::Scene& s, ADGiftPanel* panel) {
   auto* canvas = s.CreateObject("ufoCanvas");
   canvas->AddComponent<ww::Canvas>()->sortingOrder = 300;
@@ -329,11 +337,10 @@ UFO* BuildUFO(ww::Scene& s, ADGiftPanel* panel) {
 void BuildEconomyObjects(ww::Scene& s, GameManager& gm) {
   BuildFlights(s, gm);
   BuildMenu(s, gm);
-  gm.boxOpenPanel = BuildBoxOpenPanel(s);
-  gm.newCatPanel = BuildNewCatPanel(s);
-  gm.adGiftPanel = BuildADGiftPanel(s);
-  gm.adRewardPanel = gm.adGiftPanel->rewardPanel;
-  gm.reconnectionPanel = BuildReconnectionPanel(s);
-  gm.ufo = BuildUFO(s, gm.adGiftPanel);
-  gm.adGiftPanel->ufo = gm.ufo;
+  // The screens are built by then (ui/ScreenList.cpp); the UFO drops the gift panel's gift.
+  if (gm.adGiftPanel) {
+    gm.adRewardPanel = gm.adGiftPanel->rewardPanel;
+    gm.ufo = BuildUFO(s, gm.adGiftPanel);
+    gm.adGiftPanel->ufo = gm.ufo;
+  }
 }

@@ -25,3 +25,6 @@ class NewCatPanel : public Panel {
   // Fills the panel for card `id`, grants one copy, saves, and shows the panel.
   void SetInfo(int id);
 };
+
+// Its layout: the announcement dialog, hidden.
+NewCatPanel* BuildNewCatPanel(ww::Scene& scene);

@@ -66,3 +66,8 @@ void ReconnectionPanel::AdBtnClick() {
       },
       nullptr);
 }
+
+void ReconnectionPanel::DumpFields(ww::Json& out) const {
+  out["id"] = id;
+  out["cnt"] = cnt;
+}

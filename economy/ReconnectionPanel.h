@@ -27,8 +27,14 @@ class ReconnectionPanel : public Panel {
   void GetBtnClick();
   void AdBtnClick();
 
+ protected:
+  void DumpFields(ww::Json& out) const override;
+
  private:
   void Refresh();
   void Pay(int amount);  // once per showing
   bool paid_ = false;
 };
+
+// Its layout: the absence-bonus dialog, hidden.
+ReconnectionPanel* BuildReconnectionPanel(ww::Scene& scene);

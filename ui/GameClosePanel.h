@@ -14,3 +14,6 @@ class GameClosePanel : public Panel {
   void OnEnable() override;
   void GameClose();
 };
+
+// Its layout: the dialog, hidden, with the quit and stay buttons.
+GameClosePanel* BuildGameClosePanel(ww::Scene& scene);

@@ -44,15 +44,11 @@ void Panel::OnEnable() {
   gm->panels.push_back(this);
 }
 
-void Panel::Update() {
-  if (GameManager::Instance) GameManager::Instance->isStop = true;
-}
-
 void Panel::OnDisable() {
+  Screen::OnDisable();
   scene().tweens.Kill(gameObject);
   isClick = false;
   GameManager* gm = GameManager::Instance;
-  if (gm) gm->isStop = false;
   if (maskPanel) {
     scene().tweens.Kill(maskPanel->gameObject);
     maskPanel->openPanel = nullptr;

@@ -1,0 +1,46 @@
+// Every screen of the game scene, one line each. A screen listed here is built with the
+// scene, found by FindScreen<T>(), walked by the back key and shown in the driver's dump.
+// Dialogs dump in the order they were opened; the other shown screens in this order.
+#include "battle/ChapterPanel.h"
+#include "cats/TutorialPanel.h"
+#include "core/GameManager.h"
+#include "core/SceneParts.h"
+#include "economy/ADGiftPanel.h"
+#include "economy/BoxOpenPanel.h"
+#include "economy/NewCatPanel.h"
+#include "economy/ReconnectionPanel.h"
+#include "ui/GameClosePanel.h"
+#include "ui/Screen.h"
+
+namespace {
+
+class ScreenList {
+ public:
+  ScreenList(ww::Scene& scene, GameManager& gm) : scene_(scene), gm_(gm) { gm_.screens.clear(); }
+
+  // Builds the screen; `field` is the controller's reference to it, where it has one.
+  template <class T>
+  void Add(T* (*layout)(ww::Scene&), T* GameManager::*field = nullptr) {
+    T* screen = layout(scene_);
+    if (field) gm_.*field = screen;
+    gm_.screens.push_back(screen);
+  }
+
+ private:
+  ww::Scene& scene_;
+  GameManager& gm_;
+};
+
+}  // namespace
+
+void BuildScreens(ww::Scene& scene, GameManager& gm) {
+  BuildBackdrops(scene, gm);
+  ScreenList list(scene, gm);
+  list.Add(BuildTutorialPanel, &GameManager::tutorialPanel);
+  list.Add(BuildBoxOpenPanel, &GameManager::boxOpenPanel);
+  list.Add(BuildChapterPanel, &GameManager::chapterPanel);
+  list.Add(BuildNewCatPanel, &GameManager::newCatPanel);
+  list.Add(BuildADGiftPanel, &GameManager::adGiftPanel);
+  list.Add(BuildReconnectionPanel, &GameManager::reconnectionPanel);
+  list.Add(BuildGameClosePanel, &GameManager::gameClosePanel);
+}
