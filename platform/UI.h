@@ -75,6 +75,10 @@ class Text : public Graphic {
   bool bold = false;
   Color outlineColor{0, 0, 0, 0.6f};
   float outlineWidth = 0;  // canvas units; 0 draws no outline
+  // Shrinks the lettering, down to minFontSize, until the text fits the label's box: a
+  // line fits its width, several lines its width and height. fontSize is the largest.
+  bool bestFit = false;
+  float minFontSize = 16;
 };
 
 class DragHandler;

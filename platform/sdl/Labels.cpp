@@ -208,6 +208,39 @@ SDL_Surface* LabelCache::Compose(const LabelStyle& s, TTF_Font* fill, TTF_Font* 
   return out;
 }
 
+int LabelCache::FitPx(const LabelStyle& s, int maxW, int maxH, int minPx) {
+  minPx = std::max(1, std::min(minPx, s.px));
+  if (s.text.empty() || s.px <= minPx) return s.px;
+  std::string key = s.text + '\x1f' + s.font.file + '#' + std::to_string(s.font.face) + '#' + std::to_string(s.px) +
+                    (s.bold ? "b#" : "r#") + std::to_string(s.outlinePx) + '#' + std::to_string(maxW) + 'x' +
+                    std::to_string(maxH) + '#' + std::to_string(minPx);
+  if (auto it = fitted_.find(key); it != fitted_.end()) return it->second;
+  const std::vector<std::string> lines = SplitLines(s.text);
+  // Width and height over factor of the box at `px` (1 or less fits).
+  auto over = [&](int px) {
+    TTF_Font* f = Font(s.font, px, s.bold, 0);
+    if (!f) return 0.f;
+    int width = 0;
+    for (const std::string& line : lines) {
+      int w = 0, h = 0;
+      if (!line.empty() && TTF_SizeUTF8(f, line.c_str(), &w, &h) == 0) width = std::max(width, w);
+    }
+    float o = float(width + 2 * s.outlinePx) / float(std::max(maxW, 1));
+    if (lines.size() > 1)
+      o = std::max(o, float(int(lines.size()) * TTF_FontLineSkip(f) + 2 * s.outlinePx) / float(std::max(maxH, 1)));
+    return o;
+  };
+  int px = s.px;
+  // Lettering grows almost in step with its size: one guess, then a step or two down.
+  if (float o = over(px); o > 1) {
+    px = std::max(minPx, int(float(px) / o));
+    while (px > minPx && over(px) > 1) --px;
+  }
+  if (fitted_.size() > 4096) fitted_.clear();
+  fitted_[key] = px;
+  return px;
+}
+
 const LabelCache::Rendered* LabelCache::Get(const LabelStyle& s) {
   if (s.text.empty() || s.px < 1) return nullptr;
   std::string key = s.text;

@@ -40,6 +40,9 @@ class LabelCache {
   };
   // nullptr for empty text or when no font can be had (logged once).
   const Rendered* Get(const LabelStyle& style);
+  // The largest size from style.px down to minPx at which the text fits a box of
+  // maxW x maxH pixels (a single line: its width only); minPx when none does.
+  int FitPx(const LabelStyle& style, int maxW, int maxH, int minPx);
 
   size_t labelCount() const { return labels_.size(); }
   int renders() const { return renders_; }
@@ -66,7 +69,8 @@ class LabelCache {
     Rendered r;
     size_t bytes;
   };
-  std::list<Entry> labels_;  // front = most recently used
+  std::unordered_map<std::string, int> fitted_;  // FitPx's answers
+  std::list<Entry> labels_;                      // front = most recently used
   std::unordered_map<std::string, std::list<Entry>::iterator> index_;
   size_t bytes_ = 0;
   int renders_ = 0;

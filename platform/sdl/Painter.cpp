@@ -316,9 +316,11 @@ void Painter::DrawLabel(const DrawItem& d, const Letterbox& lb) {
   SDL_Color c = ToSdl(d.color);
   st.fill = {c.r, c.g, c.b, 255};
   st.align = t->align;
+  SDL_FRect box = lb.ToPixels(d.rect);
+  if (t->bestFit)
+    st.px = labels_->FitPx(st, int(box.w), int(box.h), int(std::lround(t->minFontSize * ratio * lb.scale)));
   const LabelCache::Rendered* r = labels_->Get(st);
   if (!r) return;
-  SDL_FRect box = lb.ToPixels(d.rect);
   float x = t->align == TextAlign::Left    ? box.x
             : t->align == TextAlign::Right ? box.x + box.w - r->w
                                            : box.x + (box.w - r->w) / 2;

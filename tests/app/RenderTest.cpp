@@ -138,6 +138,44 @@ TEST(RenderTest, WorldCanvasFillsAndLabelsLandWhereTheyShould) {
   EXPECT_GT(CountNear(img, korean->CanvasRect(), Color::Black()), 200);  // its outline
 }
 
+// Glyph pixels (white) in the columns of a band of canvas rows, left and right of a box.
+std::pair<int, int> SpillBeside(const PngImage& img, Rect box) {
+  int left = 0, right = 0;
+  for (int y = int(box.y / 2); y < int((box.y + box.h) / 2); ++y)
+    for (int x = 0; x < img.width; ++x) {
+      if (!Near(img.At(x, y), Color::White(), 0.08f)) continue;
+      if (x < int(box.x / 2) - 1) ++left;
+      if (x > int((box.x + box.w) / 2) + 1) ++right;
+    }
+  return {left, right};
+}
+
+TEST(RenderTest, ABestFitLabelShrinksIntoItsBoxAndAShortOneKeepsItsSize) {
+  ScratchDir dir;
+  Stage st;
+  const std::string longTitle = "Schon genug f\u00fcr heute?";
+  Text* fitted = st.Label(longTitle, {540, 300}, 80);
+  Text* spilling = st.Label(longTitle, {540, 600}, 80);
+  Text* shortFitted = st.Label("Quit", {540, 900}, 80);
+  Text* shortPlain = st.Label("Quit", {540, 1200}, 80);
+  for (Text* t : {fitted, spilling, shortFitted, shortPlain}) t->size = {420, 120};
+  fitted->bestFit = shortFitted->bestFit = true;
+  auto host = Headless(540, 960);
+  std::string path = ShotPath(dir, "render_fit.png"), err;
+  ASSERT_TRUE(host->SaveScreenshot(st.s, path, &err)) << err;
+  PngImage img;
+  ASSERT_TRUE(ReadPng(path, img));
+
+  auto [spillL, spillR] = SpillBeside(img, spilling->CanvasRect());
+  EXPECT_GT(spillL + spillR, 200) << "the title is too long for the box at its full size";
+  auto [fitL, fitR] = SpillBeside(img, fitted->CanvasRect());
+  EXPECT_EQ(fitL + fitR, 0);
+  EXPECT_GT(CountNear(img, fitted->CanvasRect(), Color::White()), 300);
+  // A word that fits is drawn exactly as without best fit.
+  EXPECT_EQ(CountNear(img, shortFitted->CanvasRect(), Color::White()),
+            CountNear(img, shortPlain->CanvasRect(), Color::White()));
+}
+
 TEST(RenderTest, AWideWindowIsLetterboxed) {
   ScratchDir dir;
   Stage st;
