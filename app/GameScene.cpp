@@ -15,12 +15,6 @@
 
 namespace {
 
-ww::GameObject* MakeCanvas(ww::Scene& s, const char* name, int order) {
-  auto* o = s.CreateObject(name);
-  o->AddComponent<ww::Canvas>()->sortingOrder = order;
-  return o;
-}
-
 // A counter pill: its icon on the left, the amount on the right.
 ww::Text* MakeCounter(ww::Scene& s, const char* name, ww::GameObject* parent, ww::Vec2 pos, const char* icon) {
   auto* pill = panelui::Picture(s, name, parent, "sprites/hud_counter.svg", pos, {360, 100});
@@ -44,8 +38,8 @@ void BuildGameScene(ww::Scene& s) {
   auto* text = s.CreateObject("TextManager")->AddComponent<TextManager>();
   text->StartUp();
   s.CreateObject("AudioManager")->AddComponent<AudioManager>();
-  auto* canvas150 = MakeCanvas(s, "canvas150", 150);
-  auto* canvas250 = MakeCanvas(s, "canvas250", 250);
+  auto* canvas150 = panelui::Canvas(s, "canvas150", 150);
+  auto* canvas250 = panelui::Canvas(s, "canvas250", 250);
   auto* poolObj = s.CreateObject("ObjectPoolManager");
   poolObj->SetActive(false);
   auto* pools = poolObj->AddComponent<ObjectPoolManager>();
@@ -62,7 +56,7 @@ void BuildGameScene(ww::Scene& s) {
   bgSprite->sortingOrder = -100;
 
   // HUD.
-  auto* hud = MakeCanvas(s, "HUD", 10);
+  auto* hud = panelui::Canvas(s, "HUD", panelui::kHudSorting);
   panelui::Picture(s, "topBar", hud, "sprites/hud_topbar.svg", {540, 110}, {1080, 220});
   ww::Text* cash = MakeCounter(s, "cash", hud, {250, 95}, "sprites/icon_star.svg");
   ww::Text* dia = MakeCounter(s, "dia", hud, {830, 95}, "sprites/icon_diamond.svg");

@@ -7,11 +7,11 @@
 #include "cats/Effect.h"
 #include "core/GameManager.h"
 #include "core/SceneParts.h"
-#include "core/TextManager.h"
 #include "platform/Physics.h"
 #include "platform/Pool.h"
 #include "platform/Scene.h"
 #include "platform/UI.h"
+#include "ui/PanelLayout.h"
 
 namespace {
 
@@ -35,14 +35,10 @@ ww::GameObject* Child(ww::Scene& s, const char* name, ww::GameObject* parent, ww
   return o;
 }
 
-ww::Text* AddLabel(ww::GameObject* o, float fontSize, ww::Vec2 box) {
-  auto* t = o->AddComponent<ww::Text>();
-  t->fontSize = fontSize;
-  t->size = box;
-  t->bold = true;
+// Over the busy board the lettering gets a heavier rim than in the dialogs.
+ww::Text* BoardLabel(ww::GameObject* o, float fontSize, ww::Vec2 box) {
+  ww::Text* t = panelui::AddLabel(o, box, fontSize);
   t->outlineWidth = 4;
-  t->outlineColor = {0.3f, 0.16f, 0.1f, 0.95f};
-  if (TextManager::Instance) t->font = TextManager::Instance->m_font;
   return t;
 }
 
@@ -91,20 +87,12 @@ Enemy* BuildEnemy(ww::Scene& s, ww::GameObject* view, int index, bool boss) {
 
 StageDesc* BuildStageDesc(ww::Scene& s, ww::GameObject* strip, int i) {
   bool boss = i == 4;
-  auto* o = Child(s, ("stageDesc" + std::to_string(i)).c_str(), strip, {300.f + 120.f * float(i), 290.f, 0});
-  auto* bubble = o->AddComponent<ww::Image>();
-  bubble->sprite = boss ? "sprites/stage_entry_boss.svg" : "sprites/stage_entry.svg";
-  bubble->size = {112, 112};
-  bubble->raycastTarget = false;
-
-  auto* picObj = Child(s, "image", o, {0, 6, 0});
-  auto* pic = picObj->AddComponent<ww::Image>();
-  pic->size = {78, 78};
-  pic->raycastTarget = false;
-
-  auto* textObj = Child(s, "text", o, {0, 44, 0});
-  auto* text = AddLabel(textObj, 32, {110, 48});
-  text->color = ww::Color::White();
+  auto* bubble = panelui::Picture(s, "stageDesc" + std::to_string(i), strip,
+                                  boss ? "sprites/stage_entry_boss.svg" : "sprites/stage_entry.svg",
+                                  {300.f + 120.f * float(i), 290.f}, {112, 112});
+  ww::GameObject* o = bubble->gameObject;
+  auto* pic = panelui::Picture(s, "image", o, "", {0, 6}, {78, 78});
+  auto* text = BoardLabel(Child(s, "text", o, {0, 44, 0}), 32, {110, 48});
 
   auto* d = o->AddComponent<StageDesc>();
   d->bubble = bubble;
@@ -123,22 +111,17 @@ void BuildBattleObjects(ww::Scene& scene, GameManager& gm) {
   for (int i = 0; i < kNormalEnemies; ++i) gm.enemies.push_back(BuildEnemy(scene, gm.enemyView, i, false));
   gm.enemies.push_back(BuildEnemy(scene, gm.enemyView, kNormalEnemies, true));
 
-  auto* canvas = scene.CreateObject("StageStrip");
-  canvas->AddComponent<ww::Canvas>()->sortingOrder = kStripCanvasOrder;
+  ww::GameObject* canvas = panelui::Canvas(scene, "StageStrip", kStripCanvasOrder);
   gm.stageDescs.clear();
   for (int i = 0; i < 5; ++i) gm.stageDescs.push_back(BuildStageDesc(scene, canvas, i));
   gm.stageDescSprites = StageDescSprites();
   gm.bossStageDescSprites = BossStageDescSprites();
 
   // The banner: ribbon and words fade together through the group.
-  auto* bannerCanvas = scene.CreateObject("BannerCanvas");
-  bannerCanvas->AddComponent<ww::Canvas>()->sortingOrder = kBannerCanvasOrder;
-  auto* banner = Child(scene, "bigText", bannerCanvas, {540, 700, 0});
-  auto* ribbon = banner->AddComponent<ww::Image>();
-  ribbon->sprite = "sprites/banner.svg";
-  ribbon->size = {860, 191};
-  ribbon->raycastTarget = false;
-  gm.bigText = AddLabel(banner, 64, {640, 110});
+  ww::GameObject* bannerCanvas = panelui::Canvas(scene, "BannerCanvas", kBannerCanvasOrder);
+  ww::GameObject* banner =
+      panelui::Picture(scene, "bigText", bannerCanvas, "sprites/banner.svg", {540, 700}, {860, 191})->gameObject;
+  gm.bigText = BoardLabel(banner, 64, {640, 110});
   gm.bigText->outlineWidth = 5;
   banner->AddComponent<ww::CanvasGroup>()->blocksRaycasts = false;
   banner->SetActive(false);

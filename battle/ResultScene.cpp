@@ -29,19 +29,6 @@ constexpr int kClearEffectOrder = 150;
 constexpr ww::Color kFailFlash{0.95f, 0.12f, 0.08f, 0.42f};
 constexpr ww::Color kRewardShadow{0.42f, 0.3f, 0.2f, 0.85f};  // the reward's picture still to fill
 constexpr ww::Color kBossLight{1, 0.78f, 0.35f, 1};
-constexpr ww::Color kInk{0.29f, 0.16f, 0.13f, 1};
-
-ww::GameObject* CanvasNamed(ww::Scene& s, const char* name, int sorting) {
-  if (auto* o = s.FindAny(name); o && o->GetComponent<ww::Canvas>()) return o;
-  auto* o = s.CreateObject(name);
-  o->AddComponent<ww::Canvas>()->sortingOrder = sorting;
-  return o;
-}
-
-ww::Text* Localized(ww::Text* t) {
-  if (TextManager::Instance) t->font = TextManager::Instance->m_font;
-  return t;
-}
 
 // ---------------------------------------------------------------- HUD parts
 
@@ -52,11 +39,10 @@ void BuildBossFight(ww::Scene& s, GameManager& gm, ww::GameObject* hud) {
   gm.bosslightImage->color = kBossLight;
   gm.bosslightImage->gameObject->SetActive(false);
 
-  auto* btnImage = Picture(s, "bossFightBtn", hud, "sprites/boss_fight_btn.svg", at, {236, 109});
-  btnImage->raycastTarget = true;
-  ww::GameObject* btn = btnImage->gameObject;
+  ww::Button* button = panelui::PictureButton(s, hud, "", "bossFightBtn", "sprites/boss_fight_btn.svg", at, {236, 109});
+  ww::GameObject* btn = button->gameObject;
   gm.bossFightBtn = btn;
-  btn->AddComponent<ww::Button>()->onClick = [&gm] { gm.BossFightBtnClick(); };
+  button->onClick = [&gm] { gm.BossFightBtnClick(); };
   // The boss stage the button plays, right of the boss's face.
   gm.bossFightBtnText = Label(s, "label", btn, {34, -6}, {140, 64}, 46);
   gm.FightBossBubbleSprite_Default = "sprites/boss_bubble.svg";
@@ -64,8 +50,7 @@ void BuildBossFight(ww::Scene& s, GameManager& gm, ww::GameObject* hud) {
   // The bubble's tail points down at the boss's face.
   gm.FightBossBubbleImage =
       Picture(s, "FightBossBubbleImage", btn, gm.FightBossBubbleSprite_Default, {-12, -104}, {262, 122});
-  gm.fightBossBubbleText = Label(s, "label", gm.FightBossBubbleImage->gameObject, {0, -10}, {236, 60}, 30, kInk);
-  gm.fightBossBubbleText->outlineWidth = 0;
+  gm.fightBossBubbleText = panelui::InkLabel(s, "label", gm.FightBossBubbleImage->gameObject, {0, -10}, {236, 60}, 30);
   btn->SetActive(false);
 }
 
@@ -87,7 +72,7 @@ void BuildRewardGauge(ww::Scene& s, GameManager& gm, ww::GameObject* hud) {
 }
 
 void BuildFailFlash(ww::Scene& s, GameManager& gm) {
-  ww::GameObject* canvas = CanvasNamed(s, "StageFailFlash", kFailFlashSorting);
+  ww::GameObject* canvas = panelui::Canvas(s, "StageFailFlash", kFailFlashSorting);
   auto* flash = Picture(s, "stageFailImage", canvas, "", {ww::kCanvasWidth / 2, ww::kCanvasHeight / 2},
                         {ww::kCanvasWidth, ww::kCanvasHeight});
   flash->color = kFailFlash;
@@ -104,7 +89,8 @@ constexpr float kRoadWave = 70;
 float NodeY(int chapter) { return kRoadY + (chapter % 2 == 0 ? kRoadWave : -kRoadWave); }
 
 ChapterEntry* BuildChapterEntry(ww::Scene& s, ChapterPanel* panel, ww::GameObject* content, const ChapterRange& r) {
-  auto* o = s.CreateObject("ChapterPanel.chapter" + std::to_string(r.chapter), content);
+  auto* o = s.CreateObject(panelui::FieldName(ScreenClassName<ChapterPanel>(), "chapter" + std::to_string(r.chapter)),
+                           content);
   o->transform.localPosition = {ChapterPanel::NodeX(r.chapter) - ww::kCanvasWidth / 2, NodeY(r.chapter) - kRoadY, 0};
   auto* entry = o->AddComponent<ChapterEntry>();
   entry->chapter = r.chapter;
@@ -157,25 +143,21 @@ ChapterPanel* BuildChapterPanel(ww::Scene& s) {
   std::sort(config.entries.begin(), config.entries.end(),
             [](const ChapterRange& a, const ChapterRange& b) { return a.chapter < b.chapter; });
 
-  auto* root = s.CreateObject("ChapterPanel");
-  root->AddComponent<ww::Canvas>()->sortingOrder = kChapterSorting;
-  root->SetActive(false);
+  const std::string cls = ScreenClassName<ChapterPanel>();
+  ww::GameObject* root = panelui::MakeScreenCanvas(s, cls, kChapterSorting);
   auto* panel = root->AddComponent<ChapterPanel>();
   panel->moveEase = config.moveEase;
 
-  // The whole screen takes taps, so nothing below it can be pressed while it is shown.
-  auto* back = Picture(s, "background", root, "sprites/bg_3.svg", {ww::kCanvasWidth / 2, ww::kCanvasHeight / 2},
-                       {ww::kCanvasWidth, ww::kCanvasHeight});
-  back->raycastTarget = true;
+  panelui::Backdrop(s, root, "sprites/bg_3.svg", /*centred=*/false);
 
   auto* ribbon = Picture(s, "titleRibbon", root, "sprites/panel_title.svg", {ww::kCanvasWidth / 2, 250}, {760, 130});
-  panel->titleText = Localized(Label(s, "titleText", ribbon->gameObject, {0, -8}, {600, 90}, 60));
-  panel->xBtn = panelui::CloseButton(s, root, "ChapterPanel", {985, 110});
+  panel->titleText = Label(s, "titleText", ribbon->gameObject, {0, -8}, {760 * 0.72f, 90}, 60);
+  panel->xBtn = panelui::CloseButton(s, root, cls, {985, 110});
   panel->xBtn->onClick = [panel] { panel->xBtnClick(); };
 
   // The road scrolls sideways inside a view as wide as the screen.
-  auto* view = Picture(s, "view", root, "", {ww::kCanvasWidth / 2, kRoadY}, {ww::kCanvasWidth, 860});
-  view->color = {1, 1, 1, 0};
+  auto* view =
+      panelui::Plate(s, "view", root, ww::Color::Clear(), {ww::kCanvasWidth / 2, kRoadY}, {ww::kCanvasWidth, 860}, 0);
   view->raycastTarget = true;
   view->gameObject->AddComponent<ww::RectMask>();
   auto* content = s.CreateObject("content", view->gameObject);
@@ -243,7 +225,7 @@ void RegisterMarks() {
 }  // namespace
 
 void BuildResultObjects(ww::Scene& s, GameManager& gm) {
-  ww::GameObject* hud = CanvasNamed(s, "HUD", 10);
+  ww::GameObject* hud = panelui::Canvas(s, "HUD", panelui::kHudSorting);
   BuildRewardGauge(s, gm, hud);
   BuildBossFight(s, gm, hud);
   BuildFailFlash(s, gm);

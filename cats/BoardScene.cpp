@@ -8,10 +8,10 @@
 #include "cats/Effect.h"
 #include "core/GameManager.h"
 #include "core/SceneParts.h"
-#include "core/TextManager.h"
 #include "platform/Physics.h"
 #include "platform/Scene.h"
 #include "platform/UI.h"
+#include "ui/PanelLayout.h"
 
 namespace {
 
@@ -23,29 +23,12 @@ constexpr int kRecycleOrder = 45;         // over resting cats and effects, unde
 constexpr float kMakeAreaMargin = 0.75f;  // world units around the outer cells' centres
 constexpr int kEffectOrder = 40;
 
-ww::Text* MakeLabel(ww::Scene& s, const char* name, ww::GameObject* parent, ww::Vec2 pos, ww::Vec2 size,
-                    float fontSize) {
-  auto* o = s.CreateObject(name, parent);
-  o->transform.localPosition = {pos.x, pos.y, 0};
-  auto* t = o->AddComponent<ww::Text>();
-  t->size = size;
-  t->fontSize = fontSize;
-  t->bold = true;
+// The board's lettering has a heavier rim than the dialogs': it sits on the busy board.
+ww::Text* BoardLabel(ww::Scene& s, const char* name, ww::GameObject* parent, ww::Vec2 pos, ww::Vec2 size,
+                     float fontSize) {
+  ww::Text* t = panelui::Label(s, name, parent, pos, size, fontSize);
   t->outlineWidth = 4;
-  t->outlineColor = {0.29f, 0.16f, 0.1f, 0.95f};
-  if (TextManager::Instance) t->font = TextManager::Instance->m_font;
   return t;
-}
-
-ww::Image* MakePicture(ww::Scene& s, const char* name, ww::GameObject* parent, const char* sprite, ww::Vec2 pos,
-                       ww::Vec2 size, bool takesTaps) {
-  auto* o = s.CreateObject(name, parent);
-  o->transform.localPosition = {pos.x, pos.y, 0};
-  auto* img = o->AddComponent<ww::Image>();
-  img->sprite = sprite;
-  img->size = size;
-  img->raycastTarget = takesTaps;
-  return img;
 }
 
 }  // namespace
@@ -73,35 +56,29 @@ void BuildBoardObjects(ww::Scene& s, GameManager& gm) {
   gm.makeArea->tag = "MakeSlot";
   gm.makeArea->AddComponent<ww::BoxCollider>()->size = {0, 0};
 
-  ww::GameObject* hud = s.FindAny("HUD");
-  if (!hud) {
-    hud = s.CreateObject("HUD");
-    hud->AddComponent<ww::Canvas>()->sortingOrder = 10;
-  }
+  ww::GameObject* hud = panelui::Canvas(s, "HUD", panelui::kHudSorting);
 
   // The make button: a round button, the charge ring filling around it, the cover while no
   // charge is left, the charges below and the make grade on a badge.
-  auto* btnImage =
-      MakePicture(s, "makeBtn", hud, "sprites/make_btn.svg", kMakeBtnPos, {kMakeBtnSize, kMakeBtnSize}, true);
-  gm.makeBtn = btnImage->gameObject;
-  auto* button = gm.makeBtn->AddComponent<ww::Button>();
+  auto* button =
+      panelui::PictureButton(s, hud, "", "makeBtn", "sprites/make_btn.svg", kMakeBtnPos, {kMakeBtnSize, kMakeBtnSize});
+  gm.makeBtn = button->gameObject;
   // Usable from stage 2 on; on stage 1 the tutorial hands the button over.
   button->interactable = false;
   button->onClick = [&gm] { gm.MakeBtnClick(); };
 
-  gm.tearImage =
-      MakePicture(s, "fill", gm.makeBtn, "sprites/make_fill.svg", {0, 0}, {kMakeBtnSize, kMakeBtnSize}, false);
+  gm.tearImage = panelui::Picture(s, "fill", gm.makeBtn, "sprites/make_fill.svg", {0, 0}, {kMakeBtnSize, kMakeBtnSize});
   gm.tearImage->fillMethod = ww::FillMethod::Radial360;
   gm.tearImage->fillAmount = 0;
 
   gm.makeMaskObj =
-      MakePicture(s, "cover", gm.makeBtn, "sprites/make_cover.svg", {0, 0}, {kMakeBtnSize, kMakeBtnSize}, false)
+      panelui::Picture(s, "cover", gm.makeBtn, "sprites/make_cover.svg", {0, 0}, {kMakeBtnSize, kMakeBtnSize})
           ->gameObject;
   gm.makeMaskObj->SetActive(false);
 
-  gm.makeCntText = MakeLabel(s, "makeCnt", gm.makeBtn, {0, 52}, {180, 56}, 44);
-  auto* badge = MakePicture(s, "gradeBadge", gm.makeBtn, "sprites/btn_round.svg", {86, -80}, {84, 84}, false);
-  gm.makeGradeText = MakeLabel(s, "makeGrade", badge->gameObject, {0, -2}, {80, 60}, 40);
+  gm.makeCntText = BoardLabel(s, "makeCnt", gm.makeBtn, {0, 52}, {180, 56}, 44);
+  auto* badge = panelui::Picture(s, "gradeBadge", gm.makeBtn, "sprites/btn_round.svg", {86, -80}, {84, 84});
+  gm.makeGradeText = BoardLabel(s, "makeGrade", badge->gameObject, {0, -2}, {80, 60}, 40);
 
   // The recycle bin stands in the make button's place, in the world, so a carried cat can
   // be let go over it and is drawn on top of it.

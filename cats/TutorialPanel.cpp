@@ -23,7 +23,6 @@ constexpr int kFirstBossDesc = 8;
 constexpr ww::Vec2 kFrameSize{860, 1040};
 constexpr float kDescFont = 44;
 constexpr float kDescWidth = 720;  // canvas units the description may fill per line
-constexpr ww::Color kDescColor{0.35f, 0.2f, 0.13f, 1};
 
 std::string Word(int index) { return TextManager::Instance ? TextManager::Instance->GetTutorial(index) : ""; }
 
@@ -143,12 +142,10 @@ void TutorialPanel::SetBoss(int page) {
 }
 
 TutorialPanel* BuildTutorialPanel(ww::Scene& s) {
-  const std::string cls = "TutorialPanel";
-  ww::GameObject* o = panelui::MakePanelObject(s, cls);
-  panelui::Frame(s, o, kFrameSize);
-  auto* p = o->AddComponent<TutorialPanel>();
-  p->titleText = panelui::Title(s, o, -kFrameSize.y / 2 + 10, 680);
-  p->xBtn = panelui::CloseButton(s, o, cls, {kFrameSize.x / 2 - 40, -kFrameSize.y / 2 + 40});
+  panelui::Dialog<TutorialPanel> d(s, kFrameSize, 680);
+  TutorialPanel* p = d.panel;
+  ww::GameObject* o = d.object();
+  p->titleText = d.title();
 
   // The picture stage: a page's picture, or a boss in front of its element's glow.
   const ww::Vec2 picturePos{0, -180};
@@ -157,9 +154,8 @@ TutorialPanel* BuildTutorialPanel(ww::Scene& s) {
   p->itemImage = panelui::Picture(s, "itemImage", o, "", picturePos, {360, 360});
 
   // Dark words on the frame's light card, as on the other dialogs' bodies.
-  p->descText = panelui::Label(s, "descText", o, {0, 170}, {kDescWidth, 260}, kDescFont, kDescColor);
-  p->descText->outlineWidth = 0;
-  p->okBtn = panelui::WideButton(s, o, cls, "okBtn", {0, 400}, &p->okText);
+  p->descText = panelui::InkLabel(s, "descText", o, {0, 170}, {kDescWidth, 260}, kDescFont);
+  p->okBtn = panelui::WideButton(s, o, d.name, "okBtn", {0, 400}, &p->okText);
 
   // Page 0 tells of elemental enemies, page 1 of levelling cards up, page 2 of merging.
   p->tutorialDatas = {{"sprites/enemy_2.svg"}, {"sprites/item_24.svg"}, {"sprites/item_29.svg"}};

@@ -16,34 +16,22 @@
 #include "platform/Scene.h"
 #include "ui/PanelLayout.h"
 
+using panelui::InkLabel;
 using panelui::Label;
 using panelui::Picture;
+using panelui::Plate;
 
 namespace {
 
-const ww::Color kInk{0.36f, 0.2f, 0.12f, 1};  // dark lettering on the cream panels
 constexpr int kFlyIcons = 8;
 constexpr int kPlusTexts = 6;
 
 std::string Sprite(const std::string& name) { return "sprites/" + name + ".svg"; }
 
-ww::Text* InkLabel(ww::Scene& s, const std::string& name, ww::GameObject* parent, ww::Vec2 pos, ww::Vec2 size,
-                   float fontSize) {
-  ww::Text* t = Label(s, name, parent, pos, size, fontSize, kInk);
-  t->outlineWidth = 0;
-  return t;
-}
-
 // A small red "New!" tag.
 ww::GameObject* NewTag(ww::Scene& s, ww::GameObject* parent, ww::Vec2 pos, float scale = 1) {
-  auto* o = s.CreateObject("newObj", parent);
-  o->transform.localPosition = {pos.x, pos.y, 0};
+  ww::GameObject* o = Plate(s, "newObj", parent, panelui::kMarkRed, pos, {120, 50}, 25)->gameObject;
   o->transform.localScale = {scale, scale, 1};
-  auto* back = o->AddComponent<ww::Image>();
-  back->size = {120, 50};
-  back->color = {0.93f, 0.22f, 0.2f, 1};
-  back->cornerRadius = 25;
-  back->raycastTarget = false;
   ww::Text* t = Label(s, "label", o, {0, -2}, {116, 46}, 30);
   if (auto* w = TextManager::Instance) w->SetString(t, w->GetShop(24));
   o->SetActive(false);
@@ -52,13 +40,7 @@ ww::GameObject* NewTag(ww::Scene& s, ww::GameObject* parent, ww::Vec2 pos, float
 
 // A round red dot on a menu button.
 ww::GameObject* MenuMark(ww::Scene& s, ww::GameObject* button, const char* name, ww::Vec2 pos) {
-  auto* o = s.CreateObject(name, button);
-  o->transform.localPosition = {pos.x, pos.y, 0};
-  auto* dot = o->AddComponent<ww::Image>();
-  dot->size = {36, 36};
-  dot->cornerRadius = 18;
-  dot->color = {0.93f, 0.2f, 0.18f, 1};
-  dot->raycastTarget = false;
+  ww::GameObject* o = Plate(s, name, button, panelui::kMarkRed, pos, {36, 36}, 18)->gameObject;
   o->SetActive(false);
   return o;
 }
@@ -75,7 +57,7 @@ void BuildFlights(ww::Scene& s, GameManager& gm) {
   gm.moneySprites = {Sprite("icon_star"), Sprite("icon_diamond"), Sprite("icon_diamond"), Sprite("item_24")};
   gm.plusCashTexts.clear();
   for (int i = 0; i < kPlusTexts; ++i) {
-    ww::Text* t = Label(s, "plusCashText", layer, {300, 205}, {260, 64}, 46, {1, 0.9f, 0.35f, 1});
+    ww::Text* t = Label(s, "plusCashText", layer, {300, 205}, {260, 64}, 46, panelui::kGold);
     t->gameObject->SetActive(false);
     gm.plusCashTexts.push_back(t);
   }
@@ -98,16 +80,12 @@ void BuildFlights(ww::Scene& s, GameManager& gm) {
 // ------------------------------------------------------------------ main menu
 
 void BuildMenu(ww::Scene& s, GameManager& gm) {
-  ww::GameObject* hud = s.FindAny("HUD");
-  if (!hud) hud = gm.canvas150;
-  if (!hud) return;
+  ww::GameObject* hud = panelui::Canvas(s, "HUD", panelui::kHudSorting);
   auto button = [&](const char* name, float x, const std::string& icon, std::function<void()> click) {
-    ww::Image* round = Picture(s, name, hud, Sprite("btn_round"), {x, 1830}, {132, 132});
-    round->raycastTarget = true;
-    Picture(s, "icon", round->gameObject, icon, {0, -4}, {92, 92});
-    auto* b = round->gameObject->AddComponent<ww::Button>();
+    ww::Button* b = panelui::PictureButton(s, hud, "", name, Sprite("btn_round"), {x, 1830}, {132, 132});
+    Picture(s, "icon", b->gameObject, icon, {0, -4}, {92, 92});
     b->onClick = std::move(click);
-    return round->gameObject;
+    return b->gameObject;
   };
   GameManager* g = &gm;
   ww::GameObject* cat = button("catBtn", 90, Sprite("cat_0"), [g] { g->CatBtnClick(); });
@@ -119,11 +97,7 @@ void BuildMenu(ww::Scene& s, GameManager& gm) {
   // Three bars, the menu sign every phone player knows.
   if (ww::GameObject* icon = setting->FindChild("icon")) {
     icon->GetComponent<ww::Image>()->color.a = 0;
-    for (int i = -1; i <= 1; ++i) {
-      ww::Image* bar = Picture(s, "bar", icon, "", {0, float(i) * 22}, {62, 12});
-      bar->color = {0.45f, 0.25f, 0.1f, 1};
-      bar->cornerRadius = 6;
-    }
+    for (int i = -1; i <= 1; ++i) { Plate(s, "bar", icon, {0.45f, 0.25f, 0.1f, 1}, {0, float(i) * 22}, {62, 12}, 6); }
   }
   gm.catNewObj = MenuMark(s, cat, "catNewObj", {46, -46});
   gm.catUpObj = MenuMark(s, cat, "catUpObj", {-46, -46});
@@ -140,9 +114,7 @@ ItemResultPanel* MakeCard(ww::Scene& s, const std::string& name, ww::GameObject*
   o->transform.localPosition = {pos.x, pos.y, 0};
   auto* card = o->AddComponent<ItemResultPanel>();
   card->lightImage = Picture(s, "light", o, Sprite("box_open_glow"), {0, 0}, {glow, glow});
-  auto* plate = Picture(s, "plate", o, "", {0, 0}, {240 * k, 320 * k});
-  plate->color = {0.22f, 0.13f, 0.3f, 0.85f};
-  plate->cornerRadius = 24 * k;
+  Plate(s, "plate", o, {0.22f, 0.13f, 0.3f, 0.85f}, {0, 0}, {240 * k, 320 * k}, 24 * k);
   card->rarityImage = Picture(s, "rarity", o, Sprite("card_frame_0"), {0, 0}, {240 * k, 320 * k});
   for (int r = 0; r < 4; ++r) card->raritySprites.push_back(Sprite("card_frame_" + std::to_string(r)));
   if (withPicture) card->itemImage = Picture(s, "itemImage", o, Sprite("cat_0"), {0, -30 * k}, {170 * k, 170 * k});
@@ -163,16 +135,12 @@ ItemResultPanel* MakeCard(ww::Scene& s, const std::string& name, ww::GameObject*
 BoxOpenPanel* BuildBoxOpenPanel(ww::Scene& s) {
   const std::string cls = "BoxOpenPanel";
   ww::GameObject* o = panelui::MakePanelObject(s, cls);
-  auto* back = Picture(s, "back", o, "", {0, 0}, {ww::kCanvasWidth, ww::kCanvasHeight});
-  back->color = {0.1f, 0.06f, 0.16f, 0.93f};
-  back->raycastTarget = true;  // the board below takes no taps while a box is open
+  panelui::Backdrop(s, o, "", /*centred=*/true, {0.1f, 0.06f, 0.16f, 0.93f});
   auto* p = o->AddComponent<BoxOpenPanel>();
   p->titleText = Label(s, "titleText", o, {0, -700}, {960, 110}, 72, {1, 0.93f, 0.55f, 1});
 
   p->lightImage = Picture(s, "lightImage", o, Sprite("box_open_glow"), {0, -110}, {860, 860});
-  ww::Image* box = Picture(s, cls + ".boxBtn", o, Sprite("box_0"), {0, -110}, {500, 500});
-  box->raycastTarget = true;
-  p->boxBtn = box->gameObject->AddComponent<ww::Button>();
+  p->boxBtn = panelui::PictureButton(s, o, cls, "boxBtn", Sprite("box_0"), {0, -110}, {500, 500});
 
   p->itemResult = MakeCard(s, "itemResult", o, {0, -110}, 1.9f, false, 1060);
   p->itemImage = Picture(s, "itemImage", o, Sprite("cat_0"), {0, -170}, {340, 340});
@@ -180,7 +148,7 @@ BoxOpenPanel* BuildBoxOpenPanel(ww::Scene& s) {
   p->itemMaskObj = Picture(s, "itemMaskObj", o, Sprite("card_back"), {0, -110}, {456, 608});
   p->itemMaskObj->gameObject->SetActive(false);
 
-  p->nextBtn = panelui::WideButton(s, o, cls, "nextBtn", {0, 640}, &p->okText, Sprite("btn_wide"), {420, 147});
+  p->nextBtn = panelui::WideButton(s, o, cls, "nextBtn", {0, 640}, &p->okText, panelui::kGreenButton, {420, 147});
   p->nextBtn->gameObject->SetActive(false);
 
   auto* view = s.CreateObject("resultView", o);
@@ -189,10 +157,8 @@ BoxOpenPanel* BuildBoxOpenPanel(ww::Scene& s) {
     float x = float(i % 3 - 1) * 310, y = -440 + float(i / 3) * 420;
     p->resultList.push_back(MakeCard(s, "result" + std::to_string(i), view, {x, y}, 0.95f, true, 360));
   }
-  p->endBtn = panelui::WideButton(s, view, cls, "endBtn", {0, 700}, &p->okText2, Sprite("btn_wide"), {420, 147});
-  ww::Image* x = Picture(s, cls + ".xBtn", view, Sprite("btn_x"), {440, -700}, {120, 120});
-  x->raycastTarget = true;
-  p->xBtn = x->gameObject->AddComponent<ww::Button>();
+  p->endBtn = panelui::WideButton(s, view, cls, "endBtn", {0, 700}, &p->okText2, panelui::kGreenButton, {420, 147});
+  p->xBtn = panelui::CloseButton(s, view, cls, {440, -700});
   view->SetActive(false);
 
   p->flashImage = Picture(s, "flashImage", o, "", {0, 0}, {ww::kCanvasWidth, ww::kCanvasHeight});
@@ -214,12 +180,10 @@ BoxOpenPanel* BuildBoxOpenPanel(ww::Scene& s) {
 // ------------------------------------------------------------------ dialogs
 
 NewCatPanel* BuildNewCatPanel(ww::Scene& s) {
-  const std::string cls = "NewCatPanel";
-  ww::GameObject* o = panelui::MakePanelObject(s, cls);
-  panelui::Frame(s, o, {860, 1100});
-  auto* p = o->AddComponent<NewCatPanel>();
-  p->titleText = panelui::Title(s, o, -540, 700);
-  p->xBtn = panelui::CloseButton(s, o, cls, {390, -500});
+  panelui::Dialog<NewCatPanel> d(s, {860, 1100}, 700);
+  NewCatPanel* p = d.panel;
+  ww::GameObject* o = d.object();
+  p->titleText = d.title();
   Picture(s, "glow", o, Sprite("box_open_glow"), {0, -170}, {640, 640})->color = {1, 1, 1, 0.7f};
   p->outlineImage = Picture(s, "outlineImage", o, Sprite("card_frame_0"), {0, -170}, {390, 520});
   p->catImage = Picture(s, "catImage", o, Sprite("cat_4"), {0, -190}, {330, 330});
@@ -227,7 +191,7 @@ NewCatPanel* BuildNewCatPanel(ww::Scene& s) {
   p->nameText = InkLabel(s, "nameText", o, {0, 150}, {760, 80}, 60);
   p->rarityText = Label(s, "rarityText", o, {0, 220}, {400, 50}, 38);
   p->descText = InkLabel(s, "descText", o, {0, 330}, {760, 150}, 34);
-  p->okBtn = panelui::WideButton(s, o, cls, "okBtn", {0, 470}, &p->okText);
+  p->okBtn = panelui::WideButton(s, o, d.name, "okBtn", {0, 470}, &p->okText);
   for (int id = 0; id < kCatCardCount; ++id) p->catSprites.push_back(CardSprite(id));
   for (int e = 1; e <= 6; ++e) p->elementSprites.push_back(Sprite("bullet_" + std::to_string(e)));
   p->outlineSprites.assign(6, Sprite("card_frame_0"));
@@ -241,9 +205,7 @@ ADRewardPanel* BuildRewardCounter(ww::Scene& s, ww::GameObject* parent) {
   const std::string cls = "ADRewardPanel";
   auto* o = s.CreateObject(cls, parent);
   o->transform.localPosition = {0, 300, 0};
-  auto* plate = Picture(s, "plate", o, "", {0, 0}, {720, 190});
-  plate->color = {0.98f, 0.85f, 0.6f, 1};
-  plate->cornerRadius = 30;
+  Plate(s, "plate", o, {0.98f, 0.85f, 0.6f, 1}, {0, 0}, {720, 190}, 30);
   auto* p = o->AddComponent<ADRewardPanel>();
   p->titleText = InkLabel(s, "titleText", o, {-170, -50}, {360, 56}, 38);
   Picture(s, "gaugeBack", o, Sprite("gauge_back"), {-150, 30}, {380, 56});
@@ -251,12 +213,10 @@ ADRewardPanel* BuildRewardCounter(ww::Scene& s, ww::GameObject* parent) {
   p->fillImage->fillMethod = ww::FillMethod::Horizontal;
   p->fillImage->fillAmount = 0;
   p->cntText = Label(s, "cntText", o, {-150, 28}, {200, 46}, 34);
-  p->getBtn = panelui::WideButton(s, o, cls, "getBtn", {210, 0}, &p->getText, Sprite("btn_wide_blue"), {260, 100});
+  p->getBtn = panelui::WideButton(s, o, cls, "getBtn", {210, 0}, &p->getText, panelui::kBlueButton, {260, 100});
   Picture(s, "dia", p->getBtn->gameObject, Sprite("icon_diamond"), {-120, -40}, {64, 64});
   // While fewer than five adverts are counted the button is covered and takes no taps.
-  p->btnMaskImage = Picture(s, "btnMaskImage", o, "", {210, 0}, {264, 104});
-  p->btnMaskImage->color = {0.35f, 0.3f, 0.3f, 0.7f};
-  p->btnMaskImage->cornerRadius = 36;
+  p->btnMaskImage = Plate(s, "btnMaskImage", o, {0.35f, 0.3f, 0.3f, 0.7f}, {210, 0}, {264, 104}, 36);
   p->btnMaskImage->raycastTarget = true;
   return p;
 }
@@ -264,19 +224,17 @@ ADRewardPanel* BuildRewardCounter(ww::Scene& s, ww::GameObject* parent) {
 }  // namespace
 
 ADGiftPanel* BuildADGiftPanel(ww::Scene& s) {
-  const std::string cls = "ADGiftPanel";
-  ww::GameObject* o = panelui::MakePanelObject(s, cls);
-  panelui::Frame(s, o, {860, 1000});
-  auto* p = o->AddComponent<ADGiftPanel>();
-  p->titleText = panelui::Title(s, o, -490, 700);
-  p->xBtn = panelui::CloseButton(s, o, cls, {390, -450});
+  panelui::Dialog<ADGiftPanel> d(s, {860, 1000}, 700);
+  ADGiftPanel* p = d.panel;
+  ww::GameObject* o = d.object();
+  p->titleText = d.title();
   // Top to bottom: the prize, its amount, the video button, then the advert counter plate
   // (which starts at y 205), each clear of the next.
   Picture(s, "glow", o, Sprite("box_open_glow"), {0, -235}, {470, 470})->color = {1, 1, 1, 0.8f};
   p->itemImage = Picture(s, "itemImage", o, Sprite("icon_star"), {0, -240}, {360, 360});
   p->cntText = InkLabel(s, "cntText", o, {0, -25}, {500, 90}, 72);
   ww::Text* watch = nullptr;
-  p->okBtn = panelui::WideButton(s, o, cls, "okBtn", {0, 105}, &watch, Sprite("btn_wide"), {420, 140});
+  p->okBtn = panelui::WideButton(s, o, d.name, "okBtn", {0, 105}, &watch, panelui::kGreenButton, {420, 140});
   if (auto* w = TextManager::Instance) w->SetString(watch, w->GetOther(10));
   p->itemSprites = {Sprite("icon_star"), Sprite("icon_diamond"), Sprite("icon_diamond"), Sprite("gift"),
                     Sprite("boss_fight_btn")};
@@ -285,19 +243,17 @@ ADGiftPanel* BuildADGiftPanel(ww::Scene& s) {
 }
 
 ReconnectionPanel* BuildReconnectionPanel(ww::Scene& s) {
-  const std::string cls = "ReconnectionPanel";
-  ww::GameObject* o = panelui::MakePanelObject(s, cls);
-  panelui::Frame(s, o, {820, 900});
-  auto* p = o->AddComponent<ReconnectionPanel>();
-  p->titleText = panelui::Title(s, o, -440, 680);
-  p->xBtn = panelui::CloseButton(s, o, cls, {370, -400});
+  panelui::Dialog<ReconnectionPanel> d(s, {820, 900}, 680);
+  ReconnectionPanel* p = d.panel;
+  ww::GameObject* o = d.object();
+  p->titleText = d.title();
   Picture(s, "cat", o, Sprite("cat_0"), {-230, -180}, {200, 200});
   p->itemImage = Picture(s, "itemImage", o, Sprite("icon_diamond"), {60, -170}, {260, 260});
   p->itemPos = p->itemImage->gameObject;
   p->cntText = InkLabel(s, "cntText", o, {0, 40}, {500, 100}, 80);
-  p->getBtn = panelui::WideButton(s, o, cls, "getBtn", {-180, 260}, &p->okText, Sprite("btn_wide"), {330, 130});
+  p->getBtn = panelui::WideButton(s, o, d.name, "getBtn", {-180, 260}, &p->okText, panelui::kGreenButton, {330, 130});
   ww::Text* twice = nullptr;
-  p->adBtn = panelui::WideButton(s, o, cls, "adBtn", {180, 260}, &twice, Sprite("btn_wide_blue"), {330, 130});
+  p->adBtn = panelui::WideButton(s, o, d.name, "adBtn", {180, 260}, &twice, panelui::kBlueButton, {330, 130});
   if (twice && TextManager::Instance) TextManager::Instance->SetString(twice, "X2");
   p->itemSprites = {Sprite("icon_star"), Sprite("icon_diamond"), Sprite("icon_diamond")};
   return p;
@@ -308,8 +264,7 @@ ReconnectionPanel* BuildReconnectionPanel(ww::Scene& s) {
 namespace {
 
 UFO* BuildUFO(ww::Scene& s, ADGiftPanel* panel) {
-  auto* canvas = s.CreateObject("ufoCanvas");
-  canvas->AddComponent<ww::Canvas>()->sortingOrder = 300;
+  ww::GameObject* canvas = panelui::Canvas(s, "ufoCanvas", 300);
   auto* root = s.CreateObject("UFO", canvas);
   root->SetActive(false);
   auto* ufo = root->AddComponent<UFO>();
@@ -318,13 +273,9 @@ UFO* BuildUFO(ww::Scene& s, ADGiftPanel* panel) {
   ufo->endPos = {1320, 470, 0};
   ufo->giftDropPos = {540, 540, 0};
   ufo->dropPos = {540, 900, 0};
-  ufo->rainbowImage = Picture(s, "rainbowImage", root, "", {540, 700}, {150, 440});
-  ufo->rainbowImage->color = {1, 0.95f, 0.6f, 0.45f};
-  ufo->rainbowImage->cornerRadius = 40;
+  ufo->rainbowImage = Plate(s, "rainbowImage", root, {1, 0.95f, 0.6f, 0.45f}, {540, 700}, {150, 440}, 40);
   ufo->sunShineImage = Picture(s, "sunShineImage", root, Sprite("box_open_glow"), {540, 540}, {300, 300});
-  ww::Image* gift = Picture(s, "UFO.giftBtn", root, Sprite("gift"), {540, 540}, {150, 150});
-  gift->raycastTarget = true;
-  ufo->giftBtn = gift->gameObject->AddComponent<ww::Button>();
+  ufo->giftBtn = panelui::PictureButton(s, root, "UFO", "giftBtn", Sprite("gift"), {540, 540}, {150, 150});
   ufo->giftBtn->onClick = [ufo] { ufo->GiftBtnClick(); };
   ufo->ship = Picture(s, "ship", root, Sprite("ufo"), {-220, 470}, {280, 175})->gameObject;
   ufo->adGiftPanel = panel;

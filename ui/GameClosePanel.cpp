@@ -22,15 +22,13 @@ void GameClosePanel::OnEnable() {
 void GameClosePanel::GameClose() { ww::App::Get().Quit(); }
 
 GameClosePanel* BuildGameClosePanel(ww::Scene& s) {
-  const std::string cls = "GameClosePanel";
-  ww::GameObject* o = panelui::MakePanelObject(s, cls);
-  panelui::Frame(s, o, {820, 560});
-  auto* p = o->AddComponent<GameClosePanel>();
-  p->titleText = panelui::Title(s, o, -270);
-  p->xBtn = panelui::CloseButton(s, o, cls, {360, -230});
-  panelui::Picture(s, "catImage", o, "sprites/cat_0.svg", {0, -60}, {220, 220});
-  p->okBtn = panelui::WideButton(s, o, cls, "okBtn", {-190, 160}, &p->okText, "sprites/btn_wide_red.svg", {330, 120});
-  p->cancelBtn =
-      panelui::WideButton(s, o, cls, "cancelBtn", {190, 160}, &p->cancelText, "sprites/btn_wide.svg", {330, 120});
+  panelui::Dialog<GameClosePanel> d(s, {820, 560});
+  GameClosePanel* p = d.panel;
+  p->titleText = d.title();
+  panelui::Picture(s, "catImage", d.object(), "sprites/cat_0.svg", {0, -60}, {220, 220});
+  p->okBtn =
+      panelui::WideButton(s, d.object(), d.name, "okBtn", {-190, 160}, &p->okText, panelui::kRedButton, {330, 120});
+  p->cancelBtn = panelui::WideButton(s, d.object(), d.name, "cancelBtn", {190, 160}, &p->cancelText,
+                                     panelui::kGreenButton, {330, 120});
   return p;
 }

@@ -1,24 +1,63 @@
 #include "ui/PanelLayout.h"
 
+#include <algorithm>
 #include <vector>
-#include "core/TextManager.h"
 
+#include "core/TextManager.h"
 #include "platform/Scene.h"
 
 namespace panelui {
 
-ww::GameObject* PanelCanvas(ww::Scene& scene) {
-  if (auto* o = scene.FindAny("Panels"); o && o->GetComponent<ww::Canvas>()) return o;
-  auto* o = scene.CreateObject("Panels");
-  o->AddComponent<ww::Canvas>()->sortingOrder = kPanelsSorting;
+std::string FieldName(std::string_view owner, std::string_view field) {
+  if (owner.empty()) return std::string(field);
+  std::string n(owner);
+  n += '.';
+  n += field;
+  return n;
+}
+
+std::string ItemName(std::string_view owner, std::string_view field, int index) {
+  return FieldName(owner, field) + '[' + std::to_string(index) + ']';
+}
+
+std::string KeyName(std::string_view className, std::string_view key) {
+  std::string n(className);
+  n += '[';
+  n += key;
+  n += ']';
+  return n;
+}
+
+ww::GameObject* Canvas(ww::Scene& scene, const std::string& name, int sortingOrder) {
+  if (auto* o = scene.FindAny(name); o && o->GetComponent<ww::Canvas>()) return o;
+  auto* o = scene.CreateObject(name);
+  o->AddComponent<ww::Canvas>()->sortingOrder = sortingOrder;
   return o;
 }
+
+ww::GameObject* PanelCanvas(ww::Scene& scene) { return Canvas(scene, "Panels", kPanelsSorting); }
 
 ww::GameObject* MakePanelObject(ww::Scene& scene, const std::string& className) {
   auto* o = scene.CreateObject(className, PanelCanvas(scene));
   o->SetActive(false);
   o->transform.localPosition = {ww::kCanvasWidth / 2, ww::kCanvasHeight / 2, 0};
   return o;
+}
+
+ww::GameObject* MakeScreenCanvas(ww::Scene& scene, const std::string& className, int sortingOrder) {
+  auto* o = scene.CreateObject(className);
+  o->AddComponent<ww::Canvas>()->sortingOrder = sortingOrder;
+  o->SetActive(false);
+  return o;
+}
+
+ww::Image* Backdrop(ww::Scene& scene, ww::GameObject* screen, const std::string& sprite, bool centred,
+                    ww::Color color) {
+  ww::Vec2 at = centred ? ww::Vec2{0, 0} : ww::Vec2{ww::kCanvasWidth / 2, ww::kCanvasHeight / 2};
+  auto* back = Picture(scene, "back", screen, sprite, at, {ww::kCanvasWidth, ww::kCanvasHeight});
+  back->color = color;
+  back->raycastTarget = true;
+  return back;
 }
 
 ww::Image* Picture(ww::Scene& scene, const std::string& name, ww::GameObject* parent, const std::string& sprite,
@@ -32,19 +71,71 @@ ww::Image* Picture(ww::Scene& scene, const std::string& name, ww::GameObject* pa
   return img;
 }
 
-ww::Text* Label(ww::Scene& scene, const std::string& name, ww::GameObject* parent, ww::Vec2 pos, ww::Vec2 size,
-                float fontSize, ww::Color color) {
-  auto* o = scene.CreateObject(name, parent);
-  o->transform.localPosition = {pos.x, pos.y, 0};
-  auto* t = o->AddComponent<ww::Text>();
+ww::Image* Plate(ww::Scene& scene, const std::string& name, ww::GameObject* parent, ww::Color color, ww::Vec2 pos,
+                 ww::Vec2 size, float cornerRadius) {
+  auto* img = Picture(scene, name, parent, "", pos, size);
+  img->color = color;
+  img->cornerRadius = cornerRadius;
+  return img;
+}
+
+ww::Text* AddLabel(ww::GameObject* object, ww::Vec2 size, float fontSize, ww::Color color) {
+  auto* t = object->AddComponent<ww::Text>();
   t->size = size;
   t->fontSize = fontSize;
   t->bold = true;
   t->color = color;
-  t->outlineWidth = 3;
-  t->outlineColor = {0.25f, 0.14f, 0.08f, 0.9f};
+  t->outlineWidth = kOutlineWidth;
+  t->outlineColor = kOutline;
+  t->bestFit = true;
+  t->minFontSize = std::min(fontSize, std::max(16.f, fontSize * 0.4f));
   if (TextManager::Instance) t->font = TextManager::Instance->m_font;
   return t;
+}
+
+ww::Text* Label(ww::Scene& scene, const std::string& name, ww::GameObject* parent, ww::Vec2 pos, ww::Vec2 size,
+                float fontSize, ww::Color color) {
+  auto* o = scene.CreateObject(name, parent);
+  o->transform.localPosition = {pos.x, pos.y, 0};
+  return AddLabel(o, size, fontSize, color);
+}
+
+ww::Text* InkLabel(ww::Scene& scene, const std::string& name, ww::GameObject* parent, ww::Vec2 pos, ww::Vec2 size,
+                   float fontSize) {
+  ww::Text* t = Label(scene, name, parent, pos, size, fontSize, kInk);
+  t->outlineWidth = 0;
+  return t;
+}
+
+namespace {
+
+ww::Button* ButtonOn(ww::Image* img) {
+  img->raycastTarget = true;
+  return img->gameObject->AddComponent<ww::Button>();
+}
+
+}  // namespace
+
+ww::Button* PictureButton(ww::Scene& scene, ww::GameObject* parent, std::string_view owner, std::string_view field,
+                          const std::string& sprite, ww::Vec2 pos, ww::Vec2 size) {
+  return ButtonOn(Picture(scene, FieldName(owner, field), parent, sprite, pos, size));
+}
+
+ww::Button* ListButton(ww::Scene& scene, ww::GameObject* parent, std::string_view owner, std::string_view field,
+                       int index, const std::string& sprite, ww::Vec2 pos, ww::Vec2 size) {
+  return ButtonOn(Picture(scene, ItemName(owner, field, index), parent, sprite, pos, size));
+}
+
+ww::Button* WideButton(ww::Scene& scene, ww::GameObject* parent, std::string_view owner, std::string_view field,
+                       ww::Vec2 pos, ww::Text** label, const std::string& sprite, ww::Vec2 size) {
+  ww::Button* b = PictureButton(scene, parent, owner, field, sprite, pos, size);
+  auto* t = Label(scene, "label", b->gameObject, {0, -6}, {size.x * 0.86f, size.y * 0.6f}, 50);
+  if (label) *label = t;
+  return b;
+}
+
+ww::Button* CloseButton(ww::Scene& scene, ww::GameObject* parent, std::string_view owner, ww::Vec2 pos) {
+  return PictureButton(scene, parent, owner, "xBtn", "sprites/btn_x.svg", pos, {120, 120});
 }
 
 ww::Image* Frame(ww::Scene& scene, ww::GameObject* panel, ww::Vec2 size) {
@@ -56,22 +147,17 @@ ww::Image* Frame(ww::Scene& scene, ww::GameObject* panel, ww::Vec2 size) {
 ww::Text* Title(ww::Scene& scene, ww::GameObject* panel, float y, float width) {
   auto* ribbon =
       Picture(scene, "titleRibbon", panel, "sprites/panel_title.svg", {0, y}, {width, width * 120.f / 700.f});
-  return Label(scene, "titleText", ribbon->gameObject, {0, -8}, {width * 0.8f, width * 0.14f}, 52);
+  // The words stay on the ribbon's flat middle, clear of its folded ends.
+  return Label(scene, "titleText", ribbon->gameObject, {0, -8}, {width * 0.72f, width * 0.13f}, 52);
 }
 
-ww::Button* CloseButton(ww::Scene& scene, ww::GameObject* panel, const std::string& className, ww::Vec2 pos) {
-  auto* img = Picture(scene, className + ".xBtn", panel, "sprites/btn_x.svg", pos, {120, 120});
-  img->raycastTarget = true;
-  return img->gameObject->AddComponent<ww::Button>();
-}
-
-ww::Button* WideButton(ww::Scene& scene, ww::GameObject* parent, const std::string& className, const std::string& field,
-                       ww::Vec2 pos, ww::Text** label, const std::string& sprite, ww::Vec2 size) {
-  auto* img = Picture(scene, className + "." + field, parent, sprite, pos, size);
-  img->raycastTarget = true;
-  auto* t = Label(scene, "label", img->gameObject, {0, -6}, {size.x * 0.86f, size.y * 0.6f}, 50);
-  if (label) *label = t;
-  return img->gameObject->AddComponent<ww::Button>();
+DialogParts MakeDialogParts(ww::Scene& scene, const std::string& className, ww::Vec2 frameSize, float titleWidth) {
+  DialogParts d;
+  d.object = MakePanelObject(scene, className);
+  d.frame = Frame(scene, d.object, frameSize);
+  d.title = Title(scene, d.object, -frameSize.y / 2 + 10, titleWidth);
+  d.xBtn = CloseButton(scene, d.object, className, {frameSize.x / 2 - 40, -frameSize.y / 2 + 45});
+  return d;
 }
 
 std::string WrapLines(const std::string& text, size_t maxChars) {

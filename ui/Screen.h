@@ -13,26 +13,26 @@
 //      sets backKeyOrder in its constructor (FullScreenOrder); a screen that must be
 //      answered sets backKey = BackKey::Blocks. Extend Awake / OnEnable / Update /
 //      OnDisable and call the base step first; override DumpFields for the dump.
-//   2. Its layout: a function that builds the object (named after the class, inactive)
-//      with the pieces of ui/PanelLayout.h, so its buttons are named as the driver taps
-//      them, "<Class>.<field>".
+//   2. Its layout: a function that builds it with the kit (ui/PanelLayout.h), which
+//      names its object after the class and its buttons as the driver taps them:
+//      "<Class>.<field>", "<Class>.<field>[<index>]".
 //   3. One line in ui/ScreenList.cpp. Other code finds it with FindScreen<T>().
 // The smallest real example is the quit panel (ui/GameClosePanel.*):
 //
 //   class GameClosePanel : public Panel {  // freeze, backdrop, back key: inherited
 //    public:
 //     ww::Text* titleText = nullptr;
+//     ww::Text* okText = nullptr;
 //     ww::Button* okBtn = nullptr;         // "GameClosePanel.okBtn": quits
 //     void Awake() override;               // Panel::Awake(), then okBtn quits
 //     void OnEnable() override;            // Panel::OnEnable(), then the words
 //   };
 //   GameClosePanel* BuildGameClosePanel(ww::Scene& s) {
-//     ww::GameObject* o = panelui::MakePanelObject(s, "GameClosePanel");
-//     panelui::Frame(s, o, {820, 560});
-//     auto* p = o->AddComponent<GameClosePanel>();
-//     p->titleText = panelui::Title(s, o, -270);
-//     p->okBtn = panelui::WideButton(s, o, "GameClosePanel", "okBtn", {-190, 160}, &p->okText);
-//     return p;
+//     panelui::Dialog<GameClosePanel> d(s, {820, 560});  // frame, title ribbon, xBtn
+//     d.panel->titleText = d.title();
+//     d.panel->okBtn = panelui::WideButton(s, d.object(), d.name, "okBtn", {-190, 160},
+//                                          &d.panel->okText, panelui::kRedButton);
+//     return d.panel;
 //   }
 //   // ui/ScreenList.cpp:
 //   list.Add(BuildGameClosePanel, &GameManager::gameClosePanel);
