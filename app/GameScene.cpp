@@ -1,5 +1,6 @@
 #include "app/GameScene.h"
 
+#include "ads/AdCardWords.h"
 #include "ads/AdsSetup.h"
 #include "core/GameManager.h"
 #include "core/SceneParts.h"
@@ -83,6 +84,7 @@ void BuildGameScene(ww::Scene& s) {
   BuildScreens(s, *gm);
   BuildEconomyObjects(s, *gm);
   text->onLanguageLoaded = [](bool korean) {
+    if (auto* local = dynamic_cast<ww::LocalAdNetwork*>(ww::App::Get().adNetworkA)) SpeakThePlayersLanguage(*local);
     if (!GameManager::Instance) return;
     GameManager::Instance->isKorean = korean;
     GameManager::Instance->UpdateFightBossBubble(korean);
@@ -94,5 +96,5 @@ void BuildGameScene(ww::Scene& s) {
   AdsConfig ads;
   ads.live = gm->config.adsLive;
   CreateAdsSystem(s, ads);
-  if (auto* local = dynamic_cast<ww::LocalAdNetwork*>(ww::App::Get().adNetworkA)) local->SetFont(text->m_font);
+  if (auto* local = dynamic_cast<ww::LocalAdNetwork*>(ww::App::Get().adNetworkA)) SpeakThePlayersLanguage(*local);
 }

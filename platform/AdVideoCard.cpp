@@ -43,6 +43,7 @@ Text* Label(Scene& s, GameObject* parent, const std::string& name, Vec2 at, Vec2
   t->color = color;
   t->bold = bold;
   t->outlineWidth = 4;  // the stage behind is busy
+  t->bestFit = true;    // the game's words can be longer than the English ones
   return t;
 }
 
