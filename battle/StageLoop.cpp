@@ -11,6 +11,7 @@
 #include "core/GameManager.h"
 #include "core/TextManager.h"
 #include "economy/ADGiftPanel.h"
+#include "economy/BoxOpenPanel.h"
 #include "economy/NewCatPanel.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -146,6 +147,8 @@ ww::Routine GameManager::StageCor() {
   isFail = false;
   aliveEnemies = {};
   bool events = myInfo.rebirthCnt == 0;
+  // The boss box of the stage before is opened first: an event's panel would open over it.
+  while (boxOpenPanel && boxOpenPanel->IsBusy()) co_await ww::NextFrame{};
   if (events) StageEvent(myInfo.stage);
   if (events && myInfo.stage == 3) {
     co_await ww::WaitSeconds(0.2f);

@@ -73,6 +73,11 @@ class BoxOpenPanel : public Screen {
   void OpenByType(int drawType, float volume);
   void GetItem(const std::string& itemid, int cnt);
 
+  // Shown, or about to come back for the next pending box (GameManager::CheckBox opens
+  // it on the next frame): what would open now would open under it.
+  bool IsBusy() const { return IsShown() || nextBoxComing; }
+  bool nextBoxComing = false;
+
   // Finishes an interrupted opening without showing anything: draws `from` to `last`.
   void FinishSilently(int drawType, int from, int last);
 

@@ -21,13 +21,18 @@ void GameManager::CheckBox() {
       SaveMyInfo();
       return;
     }
+    boxOpenPanel->nextBoxComing = true;
     StartRoutine(NextFrameThen([this] {
-      if (boxOpenPanel && myInfo.legendBoxCnt > 0) boxOpenPanel->SetBoxID(3);
+      if (!boxOpenPanel) return;
+      boxOpenPanel->nextBoxComing = false;
+      if (myInfo.legendBoxCnt > 0) boxOpenPanel->SetBoxID(3);
     }));
     return;
   }
+  boxOpenPanel->nextBoxComing = true;
   StartRoutine(NextFrameThen([this] {
     if (!boxOpenPanel) return;
+    boxOpenPanel->nextBoxComing = false;
     // The first pending kind shows the panel; each later one only changes what it opens
     // as, so the panel comes back once for every pending box.
     const int pending[] = {
