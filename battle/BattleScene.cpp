@@ -35,13 +35,6 @@ ww::GameObject* Child(ww::Scene& s, const char* name, ww::GameObject* parent, ww
   return o;
 }
 
-// Over the busy board the lettering gets a heavier rim than in the dialogs.
-ww::Text* BoardLabel(ww::GameObject* o, float fontSize, ww::Vec2 box) {
-  ww::Text* t = panelui::AddLabel(o, box, fontSize);
-  t->outlineWidth = 4;
-  return t;
-}
-
 Enemy* BuildEnemy(ww::Scene& s, ww::GameObject* view, int index, bool boss) {
   float size = boss ? 1.45f : 0.92f;
   auto* o = s.CreateObject(boss ? "boss" : "enemy" + std::to_string(index), view);
@@ -92,7 +85,7 @@ StageDesc* BuildStageDesc(ww::Scene& s, ww::GameObject* strip, int i) {
                                   {300.f + 120.f * float(i), 290.f}, {112, 112});
   ww::GameObject* o = bubble->gameObject;
   auto* pic = panelui::Picture(s, "image", o, "", {0, 6}, {78, 78});
-  auto* text = BoardLabel(Child(s, "text", o, {0, 44, 0}), 32, {110, 48});
+  auto* text = panelui::OverBoard(panelui::Label(s, "text", o, {0, 44}, {110, 48}, 32));
 
   auto* d = o->AddComponent<StageDesc>();
   d->bubble = bubble;
@@ -121,7 +114,7 @@ void BuildBattleObjects(ww::Scene& scene, GameManager& gm) {
   ww::GameObject* bannerCanvas = panelui::Canvas(scene, "BannerCanvas", kBannerCanvasOrder);
   ww::GameObject* banner =
       panelui::Picture(scene, "bigText", bannerCanvas, "sprites/banner.svg", {540, 700}, {860, 191})->gameObject;
-  gm.bigText = BoardLabel(banner, 64, {640, 110});
+  gm.bigText = panelui::OverBoard(panelui::AddLabel(banner, {640, 110}, 64));
   gm.bigText->outlineWidth = 5;
   banner->AddComponent<ww::CanvasGroup>()->blocksRaycasts = false;
   banner->SetActive(false);

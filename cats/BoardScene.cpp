@@ -23,14 +23,6 @@ constexpr int kRecycleOrder = 45;         // over resting cats and effects, unde
 constexpr float kMakeAreaMargin = 0.75f;  // world units around the outer cells' centres
 constexpr int kEffectOrder = 40;
 
-// The board's lettering has a heavier rim than the dialogs': it sits on the busy board.
-ww::Text* BoardLabel(ww::Scene& s, const char* name, ww::GameObject* parent, ww::Vec2 pos, ww::Vec2 size,
-                     float fontSize) {
-  ww::Text* t = panelui::Label(s, name, parent, pos, size, fontSize);
-  t->outlineWidth = 4;
-  return t;
-}
-
 }  // namespace
 
 void BuildBoardObjects(ww::Scene& s, GameManager& gm) {
@@ -76,9 +68,9 @@ void BuildBoardObjects(ww::Scene& s, GameManager& gm) {
           ->gameObject;
   gm.makeMaskObj->SetActive(false);
 
-  gm.makeCntText = BoardLabel(s, "makeCnt", gm.makeBtn, {0, 52}, {180, 56}, 44);
+  gm.makeCntText = panelui::OverBoard(panelui::Label(s, "makeCnt", gm.makeBtn, {0, 52}, {180, 56}, 44));
   auto* badge = panelui::Picture(s, "gradeBadge", gm.makeBtn, "sprites/btn_round.svg", {86, -80}, {84, 84});
-  gm.makeGradeText = BoardLabel(s, "makeGrade", badge->gameObject, {0, -2}, {80, 60}, 40);
+  gm.makeGradeText = panelui::OverBoard(panelui::Label(s, "makeGrade", badge->gameObject, {0, -2}, {80, 60}, 40));
 
   // The recycle bin stands in the make button's place, in the world, so a carried cat can
   // be let go over it and is drawn on top of it.

@@ -93,6 +93,11 @@ ww::Text* AddLabel(ww::GameObject* object, ww::Vec2 size, float fontSize, ww::Co
   return t;
 }
 
+ww::Text* OverBoard(ww::Text* label) {
+  label->outlineWidth = kOutlineWidth + 1;
+  return label;
+}
+
 ww::Text* Label(ww::Scene& scene, const std::string& name, ww::GameObject* parent, ww::Vec2 pos, ww::Vec2 size,
                 float fontSize, ww::Color color) {
   auto* o = scene.CreateObject(name, parent);

@@ -81,6 +81,8 @@ ww::Text* InkLabel(ww::Scene& scene, const std::string& name, ww::GameObject* pa
                    float fontSize);
 // The same lettering on an object that already exists (a pooled label, a banner).
 ww::Text* AddLabel(ww::GameObject* object, ww::Vec2 size, float fontSize, ww::Color color = kLight);
+// Lettering that sits on the busy board gets a heavier rim.
+ww::Text* OverBoard(ww::Text* label);
 
 // ---------------------------------------------------------------- buttons
 
