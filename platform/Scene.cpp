@@ -64,10 +64,6 @@ void Scene::Destroy(GameObject* obj) {
   }
   obj->Detach();
   toDestroy_.insert(toDestroy_.end(), subtree.begin(), subtree.end());
-  // Outside a frame and outside any lifecycle step the memory can go at once; inside one
-  // (an object that removes itself in Awake, say) the caller may still hold it, so it
-  // waits for the end of the next frame.
-  if (!inStep_ && activationDepth_ == 0) FlushDestroyed();
 }
 
 void Scene::FlushDestroyed() {
@@ -108,13 +104,11 @@ void Scene::RegisterBehaviour(Behaviour* b) {
 void Scene::BehaviourActivated(Behaviour* b) {
   Scene* prev = g_current;
   g_current = this;
-  ++activationDepth_;
   if (!b->awoken) {
     b->awoken = true;
     b->Awake();
   }
   if (b->gameObject->activeInHierarchy()) b->OnEnable();
-  --activationDepth_;
   g_current = prev ? prev : this;
 }
 
@@ -126,7 +120,6 @@ void Scene::BehaviourDeactivated(Behaviour* b) {
 
 void Scene::Step(float realDt) {
   g_current = this;
-  inStep_ = true;
   time.unscaledDeltaTime = realDt;
   time.deltaTime = realDt * time.timeScale;
   time.time += time.deltaTime;
@@ -154,7 +147,6 @@ void Scene::Step(float realDt) {
   routines_->StepFrame();
   tweens.Step(time.deltaTime, time.unscaledDeltaTime);
   routines_->StepEndOfFrame();
-  inStep_ = false;
   FlushDestroyed();
 }
 

@@ -38,7 +38,10 @@ class Scene {
   static Scene* Current();
 
   GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
-  // Destroyed at the end of the frame; disabled at once.
+  // Disabled at once and gone from every list, query, routine and tween. The memory is freed
+  // when the frame under way ends (the next frame, when called between frames), wherever the
+  // call comes from, so a pointer the caller still holds may be asked destroyed() until
+  // then and must not be touched after.
   void Destroy(GameObject* obj);
   GameObject* Find(const std::string& name) const;     // first active object of that name
   GameObject* FindAny(const std::string& name) const;  // active or not
@@ -70,8 +73,6 @@ class Scene {
   std::unique_ptr<RoutineScheduler> routines_;
   uint64_t nextObjectId_ = 1;
   uint64_t nextBehaviourOrder_ = 1;
-  bool inStep_ = false;
-  int activationDepth_ = 0;
 };
 
 // Routines of the whole scene.

@@ -171,10 +171,13 @@ TEST_F(MapSceneTest, TheLayoutBuildsItsCellsRoadAndHouse) {
 TEST_F(MapSceneTest, ChangingTheMapMovesEveryCatToItsSlotsId) {
   QuietAt(12, {{15, 0, 3}, {16, 4, 2}, {2, 8, 1}});
   ww::GameObject* old = gm().map->gameObject;
+  const uint64_t oldId = old->id();
   gm().myInfo.chapter = 4;
   gm().ChangeMap();
+  // The old layout is cut off at once and freed with the next frame: ask it now, then only by id.
+  EXPECT_TRUE(old->destroyed());
   Frames(1);
-  EXPECT_TRUE(old->destroyed() || !old->activeInHierarchy());
+  for (const auto& o : scene().objects()) EXPECT_NE(o->id(), oldId) << "the old layout outlived its frame";
   ASSERT_EQ(gm().map->chapter, 4);
   for (int id : {15, 16, 2}) {
     CatSlot* slot = gm().map->FindSlot(id);

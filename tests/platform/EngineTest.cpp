@@ -235,6 +235,27 @@ TEST(Tweens, FadeAndFillReachTheirComponents) {
   EXPECT_FLOAT_EQ(img->fillAmount, 0.66f);
 }
 
+// Destroying cuts an object off at once; its memory waits for the end of a frame even when
+// the call comes between frames, so the caller's pointer can still be asked about it.
+TEST(Lifecycle, DestroyBetweenFramesFreesWhenTheNextFrameEnds) {
+  Scene s;
+  auto* parent = s.CreateObject("map");
+  auto* child = s.CreateObject("cell", parent);
+  child->AddComponent<CircleCollider>();
+  s.tweens.MoveX(child, 3, 1);
+  const uint64_t ids[] = {parent->id(), child->id()};
+  s.Destroy(parent);
+  EXPECT_TRUE(parent->destroyed());
+  EXPECT_TRUE(child->destroyed());
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_EQ(s.FindAny("map"), nullptr);
+  EXPECT_TRUE(s.physics.OverlapPointAll({0, 0}).empty());
+  EXPECT_FALSE(s.tweens.IsTweening(child));
+  s.Step(kFrame);
+  for (const auto& o : s.objects())
+    for (uint64_t id : ids) EXPECT_NE(o->id(), id);
+}
+
 TEST(Physics, QueriesHonourLayersAndKeepCreationOrder) {
   Scene s;
   int catLayer = s.physics.NameToLayer("Cat");
