@@ -125,6 +125,7 @@ void Scene::Step(float realDt) {
   time.time += time.deltaTime;
   time.unscaledTime += realDt;
   time.frameCount++;
+  tweens.BeginFrame();
 
   input.BeginFrame();
 

@@ -4,6 +4,7 @@
 
 #include "platform/Tween.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Object.h"
@@ -12,6 +13,10 @@
 namespace ww {
 
 namespace {
+// Frame times are floats summed in double; a deadline this close counts as reached, as the
+// routines' waits do.
+constexpr double kTimeSlack = 1e-7;
+
 struct EaseEntry {
   Ease e;
   const char* name;
@@ -114,6 +119,7 @@ Tween& TweenEngine::Add(GameObject* t, TweenProp p, Vec3 to, float duration) {
   tw.prop = p;
   tw.to = to;
   tw.duration = duration;
+  tw.bornFrame = frame_;
   return tw;
 }
 
@@ -239,22 +245,24 @@ void TweenEngine::Step(float dt, float unscaledDt) {
       it = tweens_.erase(it);
       continue;
     }
-    float step = tw.realTime ? unscaledDt : dt;
+    // The frame a tween is made in is its time zero: the frame's own seconds passed before
+    // it existed.
+    double step = tw.bornFrame == frame_ ? 0.0 : tw.realTime ? unscaledDt : dt;
     if (tw.delay > 0) {
-      tw.delay -= step;
-      if (tw.delay > 0) {
+      tw.delayElapsed += step;
+      if (tw.delayElapsed + kTimeSlack < tw.delay) {
         ++it;
         continue;
       }
-      step = -tw.delay;
+      step = std::max(0.0, tw.delayElapsed - tw.delay);  // the part of this frame after the delay
       tw.delay = 0;
     }
     if (!tw.started) Begin(tw);
     tw.elapsed += step;
     bool done = false;
     while (!tw.killed) {
-      if (tw.duration > 0 && tw.elapsed < tw.duration) {
-        Apply(tw, tw.elapsed / tw.duration);
+      if (tw.duration > 0 && tw.elapsed + kTimeSlack < tw.duration) {
+        Apply(tw, float(tw.elapsed / tw.duration));
         break;
       }
       Apply(tw, 1);
@@ -291,8 +299,8 @@ void TweenEngine::Step(float dt, float unscaledDt) {
   for (size_t i = 0; i < m && dit != delayed_.end(); ++i) {
     Delayed& d = *dit;
     if (!d.dead) {
-      d.remaining -= d.realTime ? unscaledDt : dt;
-      if (d.remaining <= 1e-7) {
+      if (d.bornFrame != frame_) d.remaining -= d.realTime ? unscaledDt : dt;
+      if (d.remaining <= kTimeSlack) {
         d.dead = true;
         auto f = std::move(d.f);
         if (f) f();
@@ -354,7 +362,7 @@ void TweenEngine::ForgetTarget(GameObject* target) {
 }
 
 uint64_t TweenEngine::DelayedCall(const void* owner, float seconds, std::function<void()> f, bool realTime) {
-  delayed_.push_back({nextId_++, owner, double(seconds), realTime, std::move(f)});
+  delayed_.push_back({nextId_++, owner, double(seconds), realTime, std::move(f), frame_});
   return delayed_.back().id;
 }
 

@@ -108,12 +108,14 @@ class Tween {
   std::function<void(float)> custom;  // Custom: receives the eased value from from.x to to.x
   std::function<void()> onComplete;
 
-  // Progress bookkeeping.
-  float elapsed = 0;
+  // Progress bookkeeping, in double so that long tweens end on the frame their time is up.
+  double elapsed = 0;
+  double delayElapsed = 0;
   int completedLoops = 0;
   bool started = false;
   bool killed = false;
   Vec3 shakeOrigin;
+  uint64_t bornFrame = 0;
 };
 
 class TweenEngine {
@@ -147,6 +149,9 @@ class TweenEngine {
   int CancelDelayed(const void* owner);
   int DelayedCount(const void* owner) const;
 
+  // A new frame has begun: what is made from now on was made in it, and its time starts
+  // counting with the frame after, as a wait started in this frame does.
+  void BeginFrame() { ++frame_; }
   // Advances everything by one frame's game and real seconds.
   void Step(float dt, float unscaledDt);
   // Forget every tween of an object about to be destroyed (no callbacks).
@@ -164,11 +169,13 @@ class TweenEngine {
     double remaining;
     bool realTime;
     std::function<void()> f;
+    uint64_t bornFrame;
     bool dead = false;
   };
   std::list<Tween> tweens_;
   std::list<Delayed> delayed_;
   uint64_t nextId_ = 1;
+  uint64_t frame_ = 0;
 };
 
 }  // namespace ww

@@ -46,6 +46,31 @@ TEST_F(BossSkillTest, EachElementCastsOnItsIntervalAndThenWalksOnAtItsSpeed) {
   }
 }
 
+// Skills whose hold is a fraction of a second: the hold is as many frames as its time, to
+// the frame (a dash one frame short covers a tenth less road).
+TEST_F(BossSkillTest, ShortHoldsLastTheirTimeToTheFrame) {
+  struct Case {
+    const char* name;
+    int type;
+    float interval;
+    float castSpeed;
+    int frames;
+  };
+  for (const Case& c : {Case{"electric dash, 0.2 s", 5, 7, 30, 12}, Case{"fire heal, 1 s", 1, 8, 0, 60}}) {
+    SCOPED_TRACE(c.name);
+    Board(1);
+    Enemy* boss = SpawnBoss(c.type);
+    boss->curHp = boss->maxHp / ww::BigInteger(2);
+    Seconds(c.interval - 0.5f);
+    int held = 0;
+    for (int i = 0; i < 120; ++i) {
+      Frames(1);
+      held += boss->moveSpeed == c.castSpeed;
+    }
+    EXPECT_EQ(held, c.frames);
+  }
+}
+
 TEST_F(BossSkillTest, FireBossHealsATenthOnlyBelowNinetyPercent) {
   struct Case {
     int percent;

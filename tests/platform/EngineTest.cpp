@@ -235,6 +235,95 @@ TEST(Tweens, FadeAndFillReachTheirComponents) {
   EXPECT_FLOAT_EQ(img->fillAmount, 0.66f);
 }
 
+// Whatever phase of a frame starts it, a delay of d seconds ends on the first frame whose
+// time is d past the frame it started in: the same frame a WaitSeconds(d) started there
+// wakes on, and never one early (a 0.2 s dash is 12 frames at 60 Hz, not 11).
+TEST(Timing, DelayedCallsAndTweensEndOnTheFrameTheirTimeIsUp) {
+  enum From { FromUpdate, FromRoutine, FromEndOfFrame, BetweenFrames, FromDelayedCall };
+  struct Starter : Behaviour {
+    From from;
+    float seconds = 0.2f;
+    bool realTime = false;
+    uint64_t startFrame = 0;  // frame the delay was made in
+    uint64_t startTweenFrame = 0;
+    uint64_t called = 0, waited = 0, tweened = 0;
+    float midway = -1;  // the tween's value half-way through
+    GameObject* target = nullptr;
+    bool armed = false;
+    void Begin() {
+      startFrame = scene().time.frameCount;
+      scene().tweens.DelayedCall(
+          this, seconds, [this] { called = scene().time.frameCount; }, realTime);
+      scene().tweens.MoveX(target, 1, seconds).SetEase(Ease::Linear).SetRealTime(realTime).OnComplete([this] {
+        tweened = scene().time.frameCount;
+      });
+      if (!realTime) StartRoutine(Wait());
+    }
+    Routine Wait() {
+      co_await WaitSeconds(seconds);
+      waited = scene().time.frameCount;
+    }
+    Routine AtEndOfFrame() {
+      co_await EndOfFrame();
+      Begin();
+    }
+    void Update() override {
+      if (!armed || scene().time.frameCount != 3) return;
+      armed = false;
+      if (from == FromUpdate) Begin();
+      if (from == FromRoutine)
+        StartRoutine([](Starter* s) -> Routine {
+          co_await NextFrame();
+          s->Begin();
+        }(this));
+      if (from == FromEndOfFrame) StartRoutine(AtEndOfFrame());
+      if (from == FromDelayedCall) scene().tweens.DelayedCall(this, 0, [this] { Begin(); });
+    }
+  };
+  struct Case {
+    const char* name;
+    From from;
+    float seconds;
+    float timeScale;
+    bool realTime;
+    int frames;  // from the frame it was made in to the frame it ends on
+  };
+  const Case cases[] = {
+      {"from Update", FromUpdate, 0.2f, 1, false, 12},
+      {"from a routine", FromRoutine, 0.2f, 1, false, 12},
+      {"from the end of a frame", FromEndOfFrame, 0.2f, 1, false, 12},
+      {"between frames", BetweenFrames, 0.2f, 1, false, 12},
+      {"from a delayed call", FromDelayedCall, 0.2f, 1, false, 12},
+      {"one frame's worth", FromUpdate, 1.f / 60.f, 1, false, 1},
+      {"half a second at double speed", FromUpdate, 0.5f, 2, false, 15},
+      {"real time at double speed", FromUpdate, 0.2f, 2, true, 12},
+      {"a whole second", FromUpdate, 1.1f, 1, false, 66},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene s;
+    s.time.timeScale = c.timeScale;
+    auto* st = s.CreateObject("starter")->AddComponent<Starter>();
+    st->from = c.from;
+    st->seconds = c.seconds;
+    st->realTime = c.realTime;
+    st->target = s.CreateObject("target");
+    st->armed = true;
+    RunFrames(s, 3);
+    if (c.from == BetweenFrames) st->Begin();
+    for (int i = 0; i < 100 && !(st->called && st->tweened && (st->waited || c.realTime)); ++i) {
+      s.Step(kFrame);
+      if (st->startFrame && s.time.frameCount == st->startFrame + uint64_t(c.frames / 2))
+        st->midway = st->target->position().x;
+    }
+    ASSERT_NE(st->startFrame, 0u);
+    EXPECT_EQ(st->called - st->startFrame, uint64_t(c.frames)) << "delayed call";
+    EXPECT_EQ(st->tweened - st->startFrame, uint64_t(c.frames)) << "tween";
+    if (!c.realTime) EXPECT_EQ(st->waited - st->startFrame, uint64_t(c.frames)) << "routine wait";
+    if (c.frames >= 2) EXPECT_NEAR(st->midway, float(c.frames / 2) / float(c.frames), 1e-4f) << "tween half-way";
+  }
+}
+
 // Destroying cuts an object off at once; its memory waits for the end of a frame even when
 // the call comes between frames, so the caller's pointer can still be asked about it.
 TEST(Lifecycle, DestroyBetweenFramesFreesWhenTheNextFrameEnds) {
