@@ -34,6 +34,10 @@ class ReconnectionPanel;
 class GameClosePanel;
 class ChapterPanel;
 class UFO;
+class CatPanel;
+class ItemPanel;
+class SettingPanel;
+class WarningPanel;
 struct MapLayout;
 
 class GameManager : public ww::Behaviour {
@@ -237,6 +241,12 @@ class GameManager : public ww::Behaviour {
   ww::RoutineHandle& CatChangeRoutine(int posid);
   int CatElement(int id) const;  // a card's element (1 fire .. 6 dark) from its template cat
 
+  // ======================================================== economy/ cards, collection, items; ui/ settings
+  CatPanel* catPanel = nullptr;
+  ItemPanel* itemPanel = nullptr;
+  SettingPanel* settingPanel = nullptr;
+  WarningPanel* warningPanel = nullptr;
+
   // ======================================================== cats/ tutorial
   bool isTutorial = false, isTutorialMake = false;
   ww::GameObject* finger = nullptr;
@@ -285,7 +295,9 @@ class GameManager : public ww::Behaviour {
   std::vector<std::string> itemList{"25", "26", "27", "28", "29"};  // item cards that can still drop
   void ChangeMoney(int id, int value, ww::Text* text);
   void FlyProc(int value, int id, ww::GameObject* startPos, int miny, int maxy);
-  void TearTextProc(int _tear);  // the plus text of a star gain; credits the stars when it ends
+  void TearTextProc(int _tear);
+  void CreditPoints(int value);  // level-up points landed on the collection's counter  // the plus text of a star gain;
+                                 // credits the stars when it ends
   ww::Routine Count(float target, ww::Text* label);
   void FadeInOutAnimation(ww::Image* image);
   void ItemBtnClick();

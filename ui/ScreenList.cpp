@@ -9,6 +9,7 @@
 #include "economy/BoxOpenPanel.h"
 #include "economy/NewCatPanel.h"
 #include "economy/ReconnectionPanel.h"
+#include "economy/WarningPanel.h"
 #include "ui/GameClosePanel.h"
 #include "ui/Screen.h"
 
@@ -42,5 +43,6 @@ void BuildScreens(ww::Scene& scene, GameManager& gm) {
   list.Add(BuildNewCatPanel, &GameManager::newCatPanel);
   list.Add(BuildADGiftPanel, &GameManager::adGiftPanel);
   list.Add(BuildReconnectionPanel, &GameManager::reconnectionPanel);
+  list.Add(BuildWarningPanel, &GameManager::warningPanel);
   list.Add(BuildGameClosePanel, &GameManager::gameClosePanel);
 }
