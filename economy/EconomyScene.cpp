@@ -52,9 +52,11 @@ void BuildFlights(ww::Scene& s, GameManager& gm) {
     gm.cashPos = gm.cashText->gameObject->parent()->FindChild("icon");
   if (gm.diaText && gm.diaText->gameObject->parent())
     gm.opalImage = gm.diaText->gameObject->parent()->FindChild("icon");
-  ww::GameObject* layer = gm.canvas250 ? gm.canvas250 : panelui::PanelCanvas(s);
+  // Rewards fly over every screen: level-up points land on the collection's own counter.
+  ww::GameObject* layer = s.CreateObject("flights");
+  layer->AddComponent<ww::Canvas>()->sortingOrder = panelui::kPanelsSorting + 100;
 
-  gm.moneySprites = {Sprite("icon_star"), Sprite("icon_diamond"), Sprite("icon_diamond"), Sprite("item_24")};
+  gm.moneySprites = {Sprite("icon_star"), Sprite("icon_diamond"), Sprite("icon_diamond"), Sprite("icon_points")};
   gm.plusCashTexts.clear();
   for (int i = 0; i < kPlusTexts; ++i) {
     ww::Text* t = Label(s, "plusCashText", layer, {300, 205}, {260, 64}, 46, panelui::kGold);

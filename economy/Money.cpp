@@ -5,8 +5,11 @@
 #include "core/GameManager.h"
 #include "core/Numbers.h"
 #include "core/TextManager.h"
+#include "economy/CatPanel.h"
+#include "economy/ItemPanel.h"
 #include "economy/MenuMarks.h"
 #include "economy/PendingCredit.h"
+#include "platform/App.h"
 #include "platform/Scene.h"
 #include "ui/AudioManager.h"
 
@@ -121,8 +124,9 @@ void GameManager::FlyProc(int value, int id, ww::GameObject* startPos, int miny,
     if (shopValueIcon && moneySprites.size() > 1) shopValueIcon->sprite = moneySprites[1];
     target = opalImage;
   } else if (id != 0) {
-    if (shopValueIcon && moneySprites.size() > 2) shopValueIcon->sprite = moneySprites[2];
-    target = opalImage;  // the cat screen's point counter, once that screen exists
+    // Entry 2 is the second diamond icon; the points have their own.
+    if (shopValueIcon && moneySprites.size() > 3) shopValueIcon->sprite = moneySprites[3];
+    target = catPanel && catPanel->levelupPointPos ? catPanel->levelupPointPos : opalImage;
   }
 
   bool firstBusy =
@@ -139,7 +143,7 @@ void GameManager::FlyProc(int value, int id, ww::GameObject* startPos, int miny,
       return;
     }
     if (!shopValueText) {
-      if (id == 3) myInfo.cardDatas[itemcard::kMakeGrade].curCnt += value;
+      if (id == 3) CreditPoints(value);
       SetText();
       return;
     }
@@ -160,7 +164,7 @@ void GameManager::FlyProc(int value, int id, ww::GameObject* startPos, int miny,
     CreditOf(plus)->credit = [this, id, value, plus, home] {
       plus->SetActive(false);
       plus->SetPosition(home);
-      if (id == 3) myInfo.cardDatas[itemcard::kMakeGrade].curCnt += value;
+      if (id == 3) CreditPoints(value);
       SetText();
     };
     tw.MoveBy(plus, {0, -50, 0}, 0.5f).SetRelative().SetEase(config.plusCashEase).OnComplete([plus] {
@@ -201,6 +205,13 @@ void GameManager::FlyProc(int value, int id, ww::GameObject* startPos, int miny,
   }
 }
 
+void GameManager::CreditPoints(int value) {
+  if (CardData* points = GetCardData(itemcard::kMakeGrade)) points->curCnt += value;
+  if (catPanel && catPanel->IsShown()) catPanel->SetText();
+  // Points are earned by a level that was saved already; they must not wait for the next save.
+  SaveMyInfo();
+}
+
 void GameManager::FadeInOutAnimation(ww::Image* image) {
   if (!image) return;
   image->color.a = 1;
@@ -226,20 +237,34 @@ MenuMarks ComputeMenuMarks(const MyInfo& info, const ww::DateTime& now, const ww
 ww::Routine GameManager::NewImageCor() {
   while (true) {
     MenuMarks m = ComputeMenuMarks(myInfo, currentTime, freeBoxTime, dayShopResetTime);
-    // The collection, item and shop screens are not in the game yet; their marks wait for them.
-    constexpr bool kCatScreen = false, kItemScreen = false, kShopScreen = false;
-    if (catNewObj) catNewObj->SetActive(m.catNew && kCatScreen);
-    if (catUpObj) catUpObj->SetActive(m.catUp && kCatScreen);
-    if (itemUpObj) itemUpObj->SetActive(m.itemUp && kItemScreen);
+    // The shop is not in the game yet; its mark waits for it.
+    constexpr bool kShopScreen = false;
+    if (catNewObj) catNewObj->SetActive(m.catNew && catPanel);
+    if (catUpObj) catUpObj->SetActive(m.catUp && catPanel);
+    if (itemUpObj) itemUpObj->SetActive(m.itemUp && itemPanel);
     if (shopNewObj) shopNewObj->SetActive(m.shopNew && kShopScreen);
     co_await ww::WaitSeconds(2);
   }
 }
 
-// The screens these open are not in the game yet.
-void GameManager::ItemBtnClick() {}
-void GameManager::CatBtnClick() {}
+namespace {
+
+// The menu's screens open only once the first lessons are behind the player.
+bool OpenMenuScreen(GameManager& gm, Screen* screen) {
+  if (gm.IsBeginner() || !screen) return false;
+  Play("Button");
+  screen->gameObject->SetActive(true);
+  return true;
+}
+
+}  // namespace
+
+void GameManager::ItemBtnClick() { OpenMenuScreen(*this, itemPanel); }
+void GameManager::CatBtnClick() { OpenMenuScreen(*this, catPanel); }
+// The shop is not in the game yet.
 void GameManager::ShopBtnClick() {}
+
+// The settings panel is not in the game yet.
 void GameManager::SettingBtnClick() {}
 
 void GameManager::CheckItemList() {

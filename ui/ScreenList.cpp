@@ -2,11 +2,18 @@
 // scene, found by FindScreen<T>(), walked by the back key and shown in the driver's dump.
 // Dialogs dump in the order they were opened; the other shown screens in this order.
 #include "battle/ChapterPanel.h"
+#include "cats/CatChangePanel.h"
 #include "cats/TutorialPanel.h"
 #include "core/GameManager.h"
 #include "core/SceneParts.h"
 #include "economy/ADGiftPanel.h"
 #include "economy/BoxOpenPanel.h"
+#include "economy/CardDescPanel.h"
+#include "economy/CatPanel.h"
+#include "economy/DiaLevelupPanel.h"
+#include "economy/ItemPanel.h"
+#include "economy/LevelupResultPanel.h"
+#include "economy/MakePlusDescPanel.h"
 #include "economy/NewCatPanel.h"
 #include "economy/ReconnectionPanel.h"
 #include "economy/WarningPanel.h"
@@ -40,9 +47,17 @@ void BuildScreens(ww::Scene& scene, GameManager& gm) {
   list.Add(BuildTutorialPanel, &GameManager::tutorialPanel);
   list.Add(BuildBoxOpenPanel, &GameManager::boxOpenPanel);
   list.Add(BuildChapterPanel, &GameManager::chapterPanel);
+  list.Add(BuildCatPanel, &GameManager::catPanel);
+  list.Add(BuildItemPanel, &GameManager::itemPanel);
   list.Add(BuildNewCatPanel, &GameManager::newCatPanel);
   list.Add(BuildADGiftPanel, &GameManager::adGiftPanel);
   list.Add(BuildReconnectionPanel, &GameManager::reconnectionPanel);
+  list.Add(BuildCatDescPanel);
+  list.Add(BuildItemDescPanel);
+  list.Add(BuildCatChangePanel);
+  list.Add(BuildMakePlusDescPanel);
+  list.Add(BuildDiaLevelupPanel);
+  list.Add(BuildLevelupResultPanel);
   list.Add(BuildWarningPanel, &GameManager::warningPanel);
   list.Add(BuildGameClosePanel, &GameManager::gameClosePanel);
 }
