@@ -10,8 +10,11 @@
 #include "economy/MenuMarks.h"
 #include "economy/PendingCredit.h"
 #include "platform/App.h"
+#include "platform/Controls.h"
 #include "platform/Scene.h"
+#include "platform/Storage.h"
 #include "ui/AudioManager.h"
+#include "ui/SettingPanel.h"
 
 namespace {
 
@@ -264,8 +267,16 @@ void GameManager::CatBtnClick() { OpenMenuScreen(*this, catPanel); }
 // The shop is not in the game yet.
 void GameManager::ShopBtnClick() {}
 
-// The settings panel is not in the game yet.
-void GameManager::SettingBtnClick() {}
+void GameManager::SettingBtnClick() {
+  if (IsBeginner() || !settingPanel) return;
+  // The list shows the stored choice; "follow the device" shows the language in use.
+  if (settingPanel->dropdown) {
+    int stored = ww::App::Get().settings ? ww::App::Get().settings->GetInt("language", -1) : -1;
+    if (stored < 0 && TextManager::Instance) stored = int(TextManager::Instance->m_language);
+    if (stored >= 0 && stored < kLanguageCount) settingPanel->dropdown->SetValueWithoutNotify(stored);
+  }
+  OpenMenuScreen(*this, settingPanel);
+}
 
 void GameManager::CheckItemList() {
   std::erase_if(itemList, [this](const std::string& s) {

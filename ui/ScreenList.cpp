@@ -18,7 +18,9 @@
 #include "economy/ReconnectionPanel.h"
 #include "economy/WarningPanel.h"
 #include "ui/GameClosePanel.h"
+#include "ui/InitConfirmPanel.h"
 #include "ui/Screen.h"
+#include "ui/SettingPanel.h"
 
 namespace {
 
@@ -59,5 +61,7 @@ void BuildScreens(ww::Scene& scene, GameManager& gm) {
   list.Add(BuildDiaLevelupPanel);
   list.Add(BuildLevelupResultPanel);
   list.Add(BuildWarningPanel, &GameManager::warningPanel);
+  list.Add(BuildSettingPanel, &GameManager::settingPanel);
+  list.Add(BuildInitConfirmPanel);
   list.Add(BuildGameClosePanel, &GameManager::gameClosePanel);
 }

@@ -31,11 +31,10 @@ TEST_F(Reset, ANewPlayersBoardComesBack) {
   Seconds(1);
   ASSERT_FALSE(gm().GetCats().empty());
 
-  GameManager* before = &gm();
   gm().InitBtnClick();
   Frames(1);
   ASSERT_NE(GameManager::Instance, nullptr);
-  EXPECT_NE(&gm(), before) << "the game scene is built again";
+  EXPECT_LT(scene().time.time, 0.1) << "the game scene is built again";
 
   const MyInfo& r = gm().myInfo;
   EXPECT_EQ(r.stage, 1);
