@@ -4,6 +4,7 @@
 #   #expect SUBSTRING    standard output must contain it
 #   #stderr SUBSTRING    standard error must contain it
 #   #status N            the exit status it must end with (0 when not given)
+#   #save NAME           start from the save file tests/scenarios/saves/NAME
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(STRINGS ${SCRIPT} _lines)
@@ -21,6 +22,9 @@ foreach(l IN LISTS _lines)
     list(APPEND _errs "${CMAKE_MATCH_1}")
   elseif(l MATCHES "^#status ([0-9]+)$")
     set(_status ${CMAKE_MATCH_1})
+  elseif(l MATCHES "^#save (.*)$")
+    get_filename_component(_dir ${SCRIPT} DIRECTORY)
+    configure_file(${_dir}/saves/${CMAKE_MATCH_1} ${WORK}/myinfo.txt COPYONLY)
   endif()
 endforeach()
 execute_process(COMMAND ${EXE} --headless --data-dir ${WORK} ${_args} --script ${SCRIPT}
