@@ -3,6 +3,8 @@
 // clock, a seeded random source. Tests step frames and read the controller.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -33,8 +35,8 @@ class GameFixture : public ::testing::Test {
   std::string DataDir() {
     if (dir_.empty()) {
       const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-      dir_ = (std::filesystem::temp_directory_path() /
-              ("ww_test_" + std::string(info->test_suite_name()) + "_" + info->name()))
+      dir_ = (std::filesystem::temp_directory_path() / ("ww_test_" + std::string(info->test_suite_name()) + "_" +
+                                                        info->name() + "_" + std::to_string(::getpid())))
                  .string();
       std::filesystem::remove_all(dir_);
       std::filesystem::create_directories(dir_);
