@@ -32,18 +32,17 @@ ww::GameObject* MakeCover(ww::Scene& s, ww::GameObject* content, const char* nam
 }  // namespace
 
 CatPanel* BuildCatPanel(ww::Scene& s) {
-  ww::GameObject* o = screenparts::FullScreenObject(s, "CatPanel");
+  screenparts::ScreenTop top = screenparts::MakeScreenTop(s, "CatPanel", 300);
+  ww::GameObject* o = top.object;
   auto* p = o->AddComponent<CatPanel>();
-
-  screenparts::Counters counters = screenparts::MakeCounters(s, o, "CatPanel");
-  p->starText = counters.stars;
-  p->diaText = counters.diamonds;
-  p->levelupText = counters.points;
-  p->starBtn = counters.starBtn;
-  p->diaBtn = counters.diaBtn;
-  p->levelupPointPos = counters.pointIcon;
-  p->titleText = screenparts::ScreenTitle(s, o, 300);
-  p->xBtn = screenparts::ScreenCloseButton(s, o, "CatPanel", {990, 300});
+  p->starText = top.counters.stars;
+  p->diaText = top.counters.diamonds;
+  p->levelupText = top.counters.points;
+  p->starBtn = top.counters.starBtn;
+  p->diaBtn = top.counters.diaBtn;
+  p->levelupPointPos = top.counters.pointIcon;
+  p->titleText = top.title;
+  p->xBtn = top.xBtn;
 
   // One tab per element, each with a badge for the cards not seen yet.
   p->newTexts.assign(7, nullptr);

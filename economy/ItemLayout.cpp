@@ -14,14 +14,14 @@ using panelui::Label;
 using panelui::Picture;
 
 ItemPanel* BuildItemPanel(ww::Scene& s) {
-  ww::GameObject* o = screenparts::FullScreenObject(s, "ItemPanel");
+  screenparts::ScreenTop top = screenparts::MakeScreenTop(s, "ItemPanel", 272);
+  ww::GameObject* o = top.object;
   auto* p = o->AddComponent<ItemPanel>();
-  screenparts::Counters counters = screenparts::MakeCounters(s, o, "ItemPanel");
-  p->tearText = counters.stars;
-  p->opalText = counters.diamonds;
-  p->levelupText = counters.points;
-  p->titleText = screenparts::ScreenTitle(s, o, 272);
-  p->xBtn = screenparts::ScreenCloseButton(s, o, "ItemPanel", {990, 272});
+  p->tearText = top.counters.stars;
+  p->opalText = top.counters.diamonds;
+  p->levelupText = top.counters.points;
+  p->titleText = top.title;
+  p->xBtn = top.xBtn;
   for (int i = 0; i < kItemCardCount; ++i) {
     ww::Vec2 pos{float(i % 2 == 0 ? -220 : 220), -390 + float(i / 2) * 505};
     CardPanel* tile = BuildCardTile(s, o, "ItemPanel", i, kFirstItemCard + i, pos, 0.48f);

@@ -32,12 +32,14 @@ Counters MakeCounters(ww::Scene& s, ww::GameObject* screen, const std::string& c
   return c;
 }
 
-ww::Text* ScreenTitle(ww::Scene& s, ww::GameObject* screen, float y) {
-  return panelui::Title(s, screen, y - ww::kCanvasHeight / 2, 720);
-}
-
-ww::Button* ScreenCloseButton(ww::Scene& s, ww::GameObject* screen, const std::string& className, ww::Vec2 pos) {
-  return panelui::CloseButton(s, screen, className, {pos.x - ww::kCanvasWidth / 2, pos.y - ww::kCanvasHeight / 2});
+ScreenTop MakeScreenTop(ww::Scene& s, const std::string& className, float titleY) {
+  ScreenTop top;
+  top.object = FullScreenObject(s, className);
+  top.counters = MakeCounters(s, top.object, className);
+  top.title = panelui::Title(s, top.object, titleY - ww::kCanvasHeight / 2, 720);
+  top.xBtn =
+      panelui::CloseButton(s, top.object, className, {990 - ww::kCanvasWidth / 2, titleY - ww::kCanvasHeight / 2});
+  return top;
 }
 
 ww::Text* Badge(ww::Scene& s, ww::GameObject* parent, ww::Vec2 pos) {

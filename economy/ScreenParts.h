@@ -25,8 +25,15 @@ struct Counters {
 };
 Counters MakeCounters(ww::Scene& s, ww::GameObject* screen, const std::string& className);
 
-ww::Text* ScreenTitle(ww::Scene& s, ww::GameObject* screen, float y);
-ww::Button* ScreenCloseButton(ww::Scene& s, ww::GameObject* screen, const std::string& className, ww::Vec2 pos);
+// The top of a card screen: its object (FullScreenObject), the counters, the title ribbon
+// at canvas height titleY and the close button beside it.
+struct ScreenTop {
+  ww::GameObject* object = nullptr;
+  Counters counters;
+  ww::Text* title = nullptr;
+  ww::Button* xBtn = nullptr;  // "<Class>.xBtn"
+};
+ScreenTop MakeScreenTop(ww::Scene& s, const std::string& className, float titleY);
 // A red tag with a number, hidden; returns its label.
 ww::Text* Badge(ww::Scene& s, ww::GameObject* parent, ww::Vec2 pos);
 
