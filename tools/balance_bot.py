@@ -8,6 +8,11 @@ field cells, swaps a clearly stronger waiting cat in for the weakest field cat, 
 the weakest waiting cat when the make row is full and nothing pairs, taps through new-cat
 and info pages, opens every box, takes the boss-retry advert when it is offered and
 otherwise fights the boss again once the board has grown (or two minutes have passed).
+With --spend (the default) it also spends as a player who upgrades well: after each stage
+it levels the cat cards it can (the squad's first, with diamonds where only a few copies
+or stars are missing), brings the strongest card of each element into the squad, levels
+summon +1 with the level-up points and the other item cards with copies and stars, and
+keeps the settings' automatic merging on.
 One driver process per run, spoken to through its standard input and output: a command
 a line, `dump` answers with one JSON line.
 
@@ -122,13 +127,219 @@ def big(s):
     except (TypeError, ValueError):
         return 0
 
+# What a level costs, as economy/CardUpgrade.cpp prices it.
+STAR_PRICE = {0: (10, 40), 1: (20, 80), 2: (30, 120), 3: (50, 150)}
+COPY_PRICE = {0: 10, 1: 40, 2: 80, 3: 400}
+ITEM_ORDER = (26, 25, 28, 29, 27)   # item cards by what a level is worth on the board
+DIA_LIMIT = 60                      # the most diamonds one level may take
+
+
+def is_cat(c):
+    return c["cardID"] < 24
+
+
+def owned(c):
+    return not (c["curCnt"] == 0 and c["level"] == 1)
+
+
+def star_price(c):
+    if not is_cat(c):
+        return 100 * c["level"] + 100
+    a, b = STAR_PRICE[c["rarity"]]
+    return a * c["level"] + b
+
+
+def dia_price(c, stars):
+    cost, price = 0, star_price(c)
+    if stars < price:
+        short = price - stars
+        cost += 1 if short < 20 else short // 20
+    if c["curCnt"] < c["maxCnt"]:
+        cost += (c["maxCnt"] - c["curCnt"]) * (COPY_PRICE[c["rarity"]] if is_cat(c) else 30)
+    return cost
+
+
+def strength(c):
+    """A cat card's worth on the field: its damage over time."""
+    speed = c["attackSpeed"] * (0.9 if 12 <= c["cardID"] <= 15 else 1.0)
+    return c["damage"] * speed
+
+
+class Spender:
+    """Spends stars, diamonds, copies and points through the card screens."""
+
+    def __init__(self, game, say):
+        self.g = game
+        self.say = say
+        self.levels = 0
+        self.dia_levels = 0
+        self.item_levels = 0
+        self.plus_levels = 0
+        self.swaps = 0
+        self.settings_seen = False
+
+    def level_plan(self, rec):
+        """The next cat card to level and how, or None."""
+        stars, dias = rec["tear"], rec["diamond"]
+        squad = set(rec["selectCats"])
+        best = None
+        for c in rec["cardDatas"][:24]:
+            if not owned(c) or c["level"] >= c["maxLevel"]:
+                continue
+            if c["curCnt"] >= c["maxCnt"] > 0 and stars >= star_price(c):
+                how, cost = "stars", 0
+            else:
+                cost = dia_price(c, stars)
+                if cost > min(dias, DIA_LIMIT):
+                    continue
+                how = "diamonds"
+            key = (how == "stars", c["cardID"] in squad, -cost, c["rarity"])
+            if best is None or key > best[0]:
+                best = (key, c["cardID"], how)
+        return None if best is None else (best[1], best[2])
+
+    def swap_plan(self, rec):
+        """(card to bring in, squad position) or None."""
+        cards = rec["cardDatas"]
+        squad = rec["selectCats"]
+        if len(squad) < 4:
+            return None
+        for pos, member in enumerate(squad):
+            element = member // 4
+            mates = [c for c in cards[element * 4:element * 4 + 4] if owned(c)]
+            top = max(mates, key=strength)
+            if top["cardID"] != member and strength(top) > strength(cards[member]) * 1.1:
+                return top["cardID"], pos
+        # An element the squad lacks takes the weakest member's place when clearly better.
+        have = {m // 4 for m in squad}
+        weakest = min(range(4), key=lambda i: strength(cards[squad[i]]))
+        for element in range(6):
+            if element in have:
+                continue
+            mates = [c for c in cards[element * 4:element * 4 + 4] if owned(c)]
+            if mates:
+                top = max(mates, key=strength)
+                if strength(top) > strength(cards[squad[weakest]]) * 1.3:
+                    return top["cardID"], weakest
+        return None
+
+    def item_plan(self, rec):
+        cards = rec["cardDatas"]
+        plus = cards[24]
+        if plus["curCnt"] >= plus["maxCnt"] > 0:
+            return 24, "points"
+        stars, dias = rec["tear"], rec["diamond"]
+        for cid in ITEM_ORDER:
+            c = cards[cid]
+            if c["level"] >= c["maxLevel"] or not owned(c):
+                continue
+            if c["curCnt"] >= c["maxCnt"] and stars >= star_price(c):
+                return cid, "stars"
+            if dia_price(c, stars) <= min(dias, DIA_LIMIT):
+                return cid, "diamonds"
+        return None
+
+    def level_once(self, tile, panel, how):
+        """Opens a tile's panel, buys one level (the missing part with diamonds when told)
+        and closes the panel again; the level-up button's lock has passed by then."""
+        send = self.g.send
+        send("tap " + tile)
+        send("frames 24")
+        send("tap %s.levelupBtn" % panel)
+        send("frames 24")
+        if how == "diamonds":
+            send("tap DiaLevelupPanel.okBtn")
+            send("frames 30")
+        send("tap LevelupResultPanel.okBtn")
+        send("frames 40")
+        send("tap %s.xBtn" % panel)
+        send("frames 24")
+        return self.g.dump()
+
+    def round(self, d):
+        """One visit of the card screens; returns the last dump."""
+        send = self.g.send
+        if not self.settings_seen:
+            self.settings_seen = True
+            send("tap settingBtn")
+            send("frames 30")
+            d = self.g.dump()
+            if any(p["name"] == "SettingPanel" for p in d["game"]["panels"]):
+                if d["record"]["autoMerge"] != 1:
+                    send("tap SettingPanel.automergeOnOffBtn")
+                send("tap SettingPanel.xBtn")
+                send("frames 30")
+        rec = d["record"]
+        if self.level_plan(rec) or self.swap_plan(rec):
+            send("tap catBtn")
+            send("frames 30")
+            for _ in range(60):
+                plan = self.level_plan(rec)
+                if not plan:
+                    break
+                cid, how = plan
+                self.say("level card %d with %s" % (cid, how))
+                before = rec["cardDatas"][cid]["level"]
+                d = self.level_once("CatPanel.cardPanels[%d]" % cid, "CardDescPanel", how)
+                rec = d["record"]
+                if rec["cardDatas"][cid]["level"] == before:
+                    break
+                self.levels += 1
+                self.dia_levels += how == "diamonds"
+            for _ in range(4):
+                plan = self.swap_plan(rec)
+                if not plan:
+                    break
+                cid, pos = plan
+                self.say("squad: card %d at position %d" % (cid, pos))
+                send("tap CatPanel.cardPanels[%d]" % cid)
+                send("frames 24")
+                send("tap CardDescPanel.useBtn")
+                send("frames 24")
+                send("tap CatChangePanel.useCats[%d]" % pos)
+                send("frames 40")
+                send("tap CardDescPanel.xBtn")
+                send("frames 24")
+                d = self.g.dump()
+                if d["record"]["selectCats"] == rec["selectCats"]:
+                    rec = d["record"]
+                    break
+                rec = d["record"]
+                self.swaps += 1
+            send("tap CatPanel.xBtn")
+            send("frames 30")
+        if self.item_plan(rec):
+            send("tap itemBtn")
+            send("frames 30")
+            for _ in range(30):
+                plan = self.item_plan(rec)
+                if not plan:
+                    break
+                cid, how = plan
+                self.say("item %d with %s" % (cid, how))
+                before = rec["cardDatas"][cid]["level"]
+                panel = "MakePlusDescPanel" if cid == 24 else "CardDescPanel"
+                d = self.level_once("ItemPanel.cardPanels[%d]" % (cid - 24), panel, how)
+                rec = d["record"]
+                if rec["cardDatas"][cid]["level"] == before:
+                    break
+                if cid == 24:
+                    self.plus_levels += 1
+                else:
+                    self.item_levels += 1
+            send("tap ItemPanel.xBtn")
+            send("frames 60")  # the board's cats rise to the new summon grade
+        return self.g.dump()
+
 
 class Player:
     """Looks at the dump and decides, like a player who merges well."""
 
-    def __init__(self, game, verbose=False):
+    def __init__(self, game, verbose=False, spend=True):
         self.g = game
         self.verbose = verbose
+        self.spender = Spender(game, self.say) if spend else None
+        self.spent_at = None       # (stage, game time) of the last visit of the card screens
         self.box_state = None      # None, "tapped", "drawing" or "summary" for the open box
         self.boss_lost_at = None   # (game time, board power) when the boss was lost
         self.stats = {}            # stage -> dict
@@ -285,6 +496,21 @@ class Player:
             worst = min(movable, key=lambda c: (big(c["damage"]), c["grade"]))
             yield "drag %d recycle" % worst["slotID"]
 
+    # ---------------------------------------------------------------- spending
+
+    def wants_to_spend(self, d):
+        """After a stage is won, or while a lost boss waits, with nothing else on screen."""
+        if not self.spender or d["game"]["panels"] or d["game"]["stage"]["isStop"]:
+            return False
+        rec = d["record"]
+        if rec["stage"] <= 3 and rec["rebirthCnt"] == 0:
+            return False
+        if self.spent_at is None:
+            return True
+        stage, t = self.spent_at
+        waited = self.g.t - t
+        return (rec["stage"] > stage and waited > 20) or (rec["bossFail"] == 1 and waited > 60)
+
     # ---------------------------------------------------------------- the lost boss
 
     def boss_move(self, d):
@@ -356,6 +582,11 @@ class Player:
                 print("  stage %d at %.0f s" % (self.cur_stage, self.g.t), file=sys.stderr, flush=True)
             acted = self.handle_panels(d)
             m = None
+            if not acted and self.wants_to_spend(d):
+                d = self.spender.round(d)
+                self.spent_at = (d["record"]["stage"], self.g.t)
+                self.note(d)
+                continue
             if not acted:
                 m = self.boss_move(d) or self.board_move(d)
                 if m:
@@ -405,6 +636,7 @@ def main():
     ap.add_argument("--csv", help="write the per-stage table here")
     ap.add_argument("--assets", help="an assets folder to play with instead of the built-in one")
     ap.add_argument("--data-dir", help="keep the save here (a fresh temporary folder otherwise)")
+    ap.add_argument("--no-spend", action="store_true", help="never open the card screens (a board without upgrades)")
     ap.add_argument("-v", "--verbose", action="store_true")
     a = ap.parse_args()
 
@@ -415,7 +647,7 @@ def main():
         data_dir = tmp.name
     log = open(os.path.join(data_dir, "stderr.txt"), "w")
     game = Game(a.exe, a.seed, a.now, data_dir, log, a.assets)
-    player = Player(game, a.verbose)
+    player = Player(game, a.verbose, spend=not a.no_spend)
     status = "ok"
     board = ""
     try:
@@ -442,6 +674,10 @@ def main():
     print("reached stage %s in %.0f game seconds (%.1f min); boss retries by advert %d, fights again %d, "
           "recycled %d; %s" % (reached, game.t, game.t / 60, player.retries_taken, player.fights_again,
                                player.recycled, status))
+    if player.spender:
+        sp = player.spender
+        print("spent: %d cat levels (%d with diamonds), %d summon +1 levels, %d item levels, %d squad changes"
+              % (sp.levels, sp.dia_levels, sp.plus_levels, sp.item_levels, sp.swaps))
     if board:
         print("board at the end (slot:card/grade): " + board)
     if errors:
