@@ -9,19 +9,13 @@ namespace ww {
 
 using Json = nlohmann::ordered_json;
 
+// Deeper than any file of ours nests (the save: record, list, card), shallow enough that
+// code walking a document by recursion never runs out of stack.
+inline constexpr int kMaxJsonDepth = 64;
+
 // Parses without throwing; on failure `out` is left alone and `error` (if given) says why.
-inline bool ParseJson(std::string_view text, Json& out, std::string* error = nullptr) {
-  Json parsed = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded()) {
-    if (error) {
-      try {
-        [[maybe_unused]] Json ignored = Json::parse(text.begin(), text.end());
-      } catch (const std::exception& e) { *error = e.what(); }
-    }
-    return false;
-  }
-  out = std::move(parsed);
-  return true;
-}
+// Text nested deeper than kMaxJsonDepth fails. Time grows with the text's length alone, however
+// many members an object holds; of members sharing a name the last one counts.
+bool ParseJson(std::string_view text, Json& out, std::string* error = nullptr);
 
 }  // namespace ww

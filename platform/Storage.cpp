@@ -4,13 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/App.h"
 #include "platform/Json.h"
@@ -32,20 +31,37 @@ bool IsDirectory(const std::string& path) {
 
 }  // namespace
 
-bool ReadFile(const std::string& path, std::string& out) {
-  // A directory opens on some systems but reads nothing; it is not a file.
-  if (IsDirectory(path)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return false;
-  out = std::move(buffer).str();
+bool ReadFile(const std::string& path, std::string& out, std::string* error) {
+  auto fail = [&](const std::string& why, int fd) {
+    if (fd >= 0) ::close(fd);
+    if (error) *error = why;
+    return false;
+  };
+  // Without O_NONBLOCK a FIFO would hold the open until someone writes to it.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return fail(std::strerror(errno), -1);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return fail(std::strerror(errno), fd);
+  if (!S_ISREG(st.st_mode)) return fail(S_ISDIR(st.st_mode) ? "it is a directory" : "it is not a regular file", fd);
+  std::string bytes;
+  bytes.reserve(size_t(st.st_size));
+  char buf[65536];
+  while (true) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail(std::strerror(errno), fd);
+    if (n == 0) break;
+    bytes.append(buf, size_t(n));
+  }
+  ::close(fd);
+  out = std::move(bytes);
   return true;
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error) {
-  std::string temp = path + ".tmp";
+  // O_EXCL under mkostemp: the name is new, so it is no link to follow and no directory or
+  // FIFO of anyone's making.
+  std::string temp = path + ".tmp-XXXXXX";
   auto fail = [&](const std::string& what, const std::string& where, int err, int fd) {
     if (fd >= 0) ::close(fd);
     ::unlink(temp.c_str());
@@ -53,12 +69,14 @@ bool WriteFileAtomic(const std::string& path, std::string_view data, std::string
     return false;
   };
 
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
     int err = errno;
-    if (error) *error = Reason("cannot create", temp, err);
+    if (error) *error = Reason("cannot create a temporary file beside", path, err);
     return false;  // nothing was made, nothing to remove
   }
+  // mkostemp makes the file private; the game's files have always been readable by others.
+  ::fchmod(fd, 0644);
   const char* p = data.data();
   size_t left = data.size();
   while (left > 0) {
@@ -82,6 +100,14 @@ bool WriteFileAtomic(const std::string& path, std::string_view data, std::string
     ::close(dirFd);
   }
   return true;
+}
+
+std::string AsideName(const std::string& path, const DateTime& when) {
+  std::string stamp = fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", when.year, when.month, when.day, when.hour,
+                                  when.minute, when.second);
+  std::string aside = path + ".bad-" + stamp;
+  for (int n = 2; FileExists(aside); ++n) aside = path + ".bad-" + stamp + "-" + std::to_string(n);
+  return aside;
 }
 
 bool FileExists(const std::string& path) {
@@ -143,29 +169,49 @@ bool ReadResource(const std::string& relativePath, std::string& out) {
   return ReadFile(base + "/" + relativePath, out);
 }
 
+namespace {
+
+DateTime Now() {
+  if (DeviceClock* clock = App::Get().clock) return clock->Now();
+  return SystemClock().Now();
+}
+
+}  // namespace
+
 SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
   if (path_.empty() || !FileExists(path_)) return;
   std::string text, error;
   Json doc;
-  if (!ReadFile(path_, text)) {
-    error = "it cannot be read";
+  if (!ReadFile(path_, text, &error)) {
+    error = "it cannot be read: " + error;
   } else if (!ParseJson(text, doc, &error)) {
     // error holds the parser's message
   } else if (!doc.is_object()) {
     error = "it does not hold a JSON object";
   }
   if (!error.empty()) {
-    Log::Error("Settings file " + path_ + " ignored: " + error);
+    // Moved, not left for the next Flush to overwrite: it may still say what the player chose.
+    std::string aside = AsideName(path_, Now()), why;
+    if (RenameFile(path_, aside, &why))
+      Log::Error("Settings file " + path_ + " ignored: " + error + "; kept as " + aside + ".");
+    else
+      Log::Error("Settings file " + path_ + " ignored: " + error + "; not kept aside (" + why + ").");
     return;
   }
+  bool dropped = false;
   for (const auto& [key, value] : doc.items()) {
     bool isInt = value.is_number_integer() && value.get<int64_t>() >= INT_MIN && value.get<int64_t>() <= INT_MAX;
     if (value.is_number_unsigned()) isInt = value.get<uint64_t>() <= uint64_t(INT_MAX);
     if (!isInt) {
       Log::Error("Settings file " + path_ + ": \"" + key + "\" is not an int; ignored.");
+      dropped = true;
       continue;
     }
     values_[key] = value.get<int>();
+  }
+  if (dropped) {
+    std::string aside = AsideName(path_, Now());
+    if (WriteFileAtomic(aside, text)) Log::Error("Settings file " + path_ + " as it was is kept as " + aside + ".");
   }
 }
 

@@ -4,15 +4,24 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Clock.h"
+
 namespace ww {
 
-// Whole file as bytes; false when it cannot be opened or read.
-bool ReadFile(const std::string& path, std::string& out);
+// Whole file as bytes; false when it cannot be opened or read, or is no regular file (a FIFO
+// in its place is refused at once, not waited on), with the reason in `error` if given.
+bool ReadFile(const std::string& path, std::string& out, std::string* error = nullptr);
 
 // Writes a temporary file beside `path`, flushes it to the device and renames it over
 // `path`, so a crash or a full disk never leaves half a file: on false the old file is
-// still there, untouched, and `error` (if given) says what failed.
+// still there, untouched, and `error` (if given) says what failed. The temporary file has a
+// name of its own, made new (never a link or a file already there), so nothing left in the
+// folder can block the write or redirect it.
 bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error = nullptr);
+
+// Where a damaged file is kept so that what replaces it destroys nothing:
+// "<path>.bad-YYYYMMDD-HHMMSS" for `when`, with "-2", "-3", ... added while that name is taken.
+std::string AsideName(const std::string& path, const DateTime& when);
 
 // Something (file or directory) exists at the path.
 bool FileExists(const std::string& path);
@@ -35,8 +44,9 @@ bool ReadResource(const std::string& relativePath, std::string& out);
 // in memory until Flush, which writes them as one JSON object atomically.
 class SettingsStore {
  public:
-  // Loads the file at `path` if there is one; a file that cannot be read as settings is
-  // logged and ignored (the next Flush replaces it). An empty path keeps settings in memory.
+  // Loads the file at `path` if there is one. A file that cannot be read as settings is
+  // logged, moved aside (AsideName) and ignored; entries that are not ints are logged and
+  // dropped, and the file as it was is copied aside. An empty path keeps settings in memory.
   explicit SettingsStore(std::string path = {});
 
   int GetInt(const std::string& key, int defaultValue = 0) const;

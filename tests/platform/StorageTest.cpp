@@ -1,11 +1,14 @@
 // Atomic file writes, the settings store and finding the game's directories.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "FileSizeLimit.h"
 #include "ScratchDir.h"
 #include "platform/App.h"
 #include "platform/Log.h"
@@ -62,13 +65,15 @@ TEST(WriteFileAtomic, AFailedWriteKeepsTheOldFile) {
   std::string path = dir / "myinfo.txt";
   ASSERT_TRUE(ww::WriteFileAtomic(path, "old"));
 
-  // The temporary cannot be made (its name is taken by a directory).
-  fs::create_directory(path + ".tmp");
+  // The disk fills up part way.
   std::string error;
-  EXPECT_FALSE(ww::WriteFileAtomic(path, "new", &error));
-  EXPECT_NE(error.find(path + ".tmp"), std::string::npos) << error;
+  {
+    FileSizeLimit full(2);
+    EXPECT_FALSE(ww::WriteFileAtomic(path, "a new and longer text", &error));
+  }
+  EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
   EXPECT_EQ(Slurp(path), "old");
-  fs::remove(path + ".tmp");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.str()), fs::directory_iterator()), 1) << "no temporary left";
 
   // The target is a directory: the rename fails, the directory and its content stay.
   std::string asDir = dir / "taken";
@@ -78,10 +83,39 @@ TEST(WriteFileAtomic, AFailedWriteKeepsTheOldFile) {
   EXPECT_FALSE(ww::WriteFileAtomic(asDir, "new", &error));
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(Slurp(asDir + "/inside"), "x");
-  EXPECT_FALSE(ww::FileExists(asDir + ".tmp"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.str()), fs::directory_iterator()), 2) << "no temporary left";
 
   // The directory does not exist.
   EXPECT_FALSE(ww::WriteFileAtomic(dir / "missing/myinfo.txt", "new", &error));
+}
+
+// Whatever sits under the name a temporary file once had (a directory left behind, a link
+// someone planted, a FIFO) neither blocks the save nor receives it.
+TEST(WriteFileAtomic, NothingBesideTheFileBlocksOrRedirectsTheWrite) {
+  ScratchDir dir;
+  std::string path = dir / "myinfo.txt";
+  std::string victim = dir / "elsewhere";
+  WriteRaw(victim, "not yours");
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> plant;
+  } cases[] = {
+      {"a directory", [](const std::string& p) { fs::create_directory(p); }},
+      {"a link", [&](const std::string& p) { fs::create_symlink(victim, p); }},
+      {"a dangling link", [&](const std::string& p) { fs::create_symlink(dir / "nowhere", p); }},
+      {"a FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0644); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(path + ".tmp");
+    c.plant(path + ".tmp");
+    std::string error;
+    EXPECT_TRUE(ww::WriteFileAtomic(path, c.what, &error)) << error;
+    EXPECT_EQ(Slurp(path), c.what);
+    EXPECT_FALSE(fs::is_symlink(path));
+    EXPECT_EQ(Slurp(victim), "not yours");
+    EXPECT_FALSE(ww::FileExists(dir / "nowhere"));
+  }
 }
 
 TEST(WriteFileAtomic, ADirectoryWithoutWriteAccessKeepsTheOldFile) {
@@ -110,6 +144,23 @@ TEST(ReadFile, MissingFilesAndDirectoriesAreNotFiles) {
   EXPECT_EQ(out, "");
 }
 
+// A FIFO would hold the open until someone writes to it; a device reads for ever.
+TEST(ReadFile, WhatIsNoRegularFileIsRefusedAtOnce) {
+  ScratchDir dir;
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+  std::string out = "kept", error;
+  EXPECT_FALSE(ww::ReadFile(dir / "fifo", out, &error));
+  EXPECT_EQ(error, "it is not a regular file");
+  EXPECT_FALSE(ww::ReadFile("/dev/zero", out, &error));
+  EXPECT_FALSE(ww::ReadFile(dir.str(), out, &error));
+  EXPECT_EQ(error, "it is a directory");
+  EXPECT_EQ(out, "kept");
+  fs::create_symlink(dir / "real", dir / "link");
+  WriteRaw(dir / "real", "through the link");
+  EXPECT_TRUE(ww::ReadFile(dir / "link", out));
+  EXPECT_EQ(out, "through the link");
+}
+
 TEST(SettingsStore, KeepsIntsAcrossRunsOnlyAfterFlush) {
   ScratchDir dir;
   std::string path = dir / "settings.json";
@@ -132,30 +183,42 @@ TEST(SettingsStore, KeepsIntsAcrossRunsOnlyAfterFlush) {
   EXPECT_FALSE(again.HasKey("gone"));
 }
 
-TEST(SettingsStore, ABadFileIsLoggedAndIgnored) {
+// A file that cannot be read as settings is moved aside, not overwritten by the next flush;
+// one with entries that are not ints keeps the rest and is copied aside as it was.
+TEST(SettingsStore, ABadFileIsLoggedKeptAsideAndIgnored) {
   ScratchDir dir;
+  ww::App::Get().clock = nullptr;  // the system clock stamps the copies
   struct Case {
-    std::string text;
-    int language;  // what survives
+    std::function<void(const std::string&)> make;
+    int ok;  // what survives of "ok"
+    bool moved;
   } cases[] = {
-      {"{ not json", -1},
-      {"[1, 2]", -1},
-      {R"({"language": "two", "BG": 1.5, "big": 99999999999, "ok": 7})", -1},
+      {[](const std::string& p) { WriteRaw(p, "{ not json"); }, -1, true},
+      {[](const std::string& p) { WriteRaw(p, "[1, 2]"); }, -1, true},
+      {[](const std::string& p) { WriteRaw(p, "{\"ok\": 7, \"x\": " + std::string(100000, '[') + "}"); }, -1, true},
+      {[](const std::string& p) { ::mkfifo(p.c_str(), 0644); }, -1, true},
+      {[](const std::string& p) { WriteRaw(p, R"({"language": "two", "BG": 1.5, "big": 99999999999, "ok": 7})"); }, 7,
+       false},
   };
   for (const auto& c : cases) {
+    fs::remove_all(dir.str());
+    fs::create_directories(dir.str());
     std::string path = dir / "settings.json";
-    WriteRaw(path, c.text);
+    c.make(path);
     ww::Log::ClearCaptured();
     ww::SettingsStore s(path);
-    EXPECT_FALSE(ww::Log::Captured().empty()) << c.text;
-    EXPECT_EQ(s.GetInt("language", -1), c.language);
+    EXPECT_FALSE(ww::Log::Captured().empty());
+    EXPECT_EQ(s.GetInt("ok", -1), c.ok);
     EXPECT_FALSE(s.HasKey("BG"));
+    EXPECT_EQ(ww::FileExists(path), !c.moved);
+    int kept = 0;
+    for (auto& e : fs::directory_iterator(dir.str()))
+      kept += e.path().filename().string().rfind("settings.json.bad-", 0) == 0;
+    EXPECT_EQ(kept, 1) << ww::Log::Captured().back();
     s.SetInt("language", 1);
     ASSERT_TRUE(s.Flush());
     EXPECT_EQ(ww::SettingsStore(path).GetInt("language"), 1);
   }
-  WriteRaw(dir / "settings.json", R"({"language": "two", "ok": 7})");
-  EXPECT_EQ(ww::SettingsStore(dir / "settings.json").GetInt("ok"), 7);
 }
 
 TEST(Directories, DataDirFollowsXdgAndIsCreated) {

@@ -1,7 +1,8 @@
-// Base64 and UTF-8, the two codecs between the save record and its file.
+// Base64, UTF-8 and JSON, the codecs between the save record and its file.
 #include <gtest/gtest.h>
 
 #include "platform/Base64.h"
+#include "platform/Json.h"
 #include "platform/Utf8.h"
 
 namespace {
@@ -83,3 +84,39 @@ TEST(Utf8, SanitizeReplacesOnlyTheBrokenBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Nested(int depth) { return std::string(size_t(depth), '[') + std::string(size_t(depth), ']'); }
+
+}  // namespace
+
+// Code that walks a document recurses, so the parser refuses what nests too deep, before it
+// builds anything, however deep the text goes.
+TEST(ParseJson, RefusesNestingDeeperThanTheLimit) {
+  ww::Json out = 7;
+  std::string error;
+  EXPECT_TRUE(ww::ParseJson("{\"a\": " + Nested(ww::kMaxJsonDepth - 1) + "}", out, &error)) << error;
+  for (int depth : {ww::kMaxJsonDepth + 1, 100000}) {
+    out = 7;
+    EXPECT_FALSE(ww::ParseJson("{\"a\": " + Nested(depth) + ", \"b\": 1}", out, &error)) << depth;
+    EXPECT_EQ(error, "the JSON is nested deeper than 64 levels");
+    EXPECT_EQ(out, 7);
+  }
+  EXPECT_FALSE(ww::ParseJson("{\"a\": [1, 2}", out, &error));
+  EXPECT_NE(error.find("parse error"), std::string::npos) << error;
+  EXPECT_FALSE(ww::ParseJson("{} trailing", out, &error));
+}
+
+// Members keep the order of the text; of two with the same name the last value counts, in the
+// first one's place, as the library's own parser has it.
+TEST(ParseJson, KeepsTheOrderAndTheLastOfRepeatedNames) {
+  ww::Json out;
+  ASSERT_TRUE(ww::ParseJson(R"({"z": 1, "a": {"k": [1, {"x": null}]}, "z": 3, "m": "\u00e9"})", out));
+  std::vector<std::string> keys;
+  for (const auto& [k, v] : out.items()) keys.push_back(k);
+  EXPECT_EQ(keys, (std::vector<std::string>{"z", "a", "m"}));
+  EXPECT_EQ(out["z"], 3);
+  EXPECT_EQ(out, ww::Json::parse(R"({"z": 3, "a": {"k": [1, {"x": null}]}, "m": "é"})"));
+  EXPECT_EQ(out.dump(), R"({"z":3,"a":{"k":[1,{"x":null}]},"m":"é"})");
+}
