@@ -21,7 +21,13 @@ bool ReadDate(std::span<const int> arr, ww::DateTime& out) {
 }  // namespace
 
 DateArr DateTimeToArr(const ww::DateTime& time) {
-  return {time.year, time.month, time.day, time.hour, time.minute, time.second};
+  const ww::DateTime& t = time < kFirstDate ? kFirstDate : kLastDate < time ? kLastDate : time;
+  return {t.year, t.month, t.day, t.hour, t.minute, t.second};
+}
+
+DateArr SoundDateArr(const DateArr& arr) {
+  if (IsDateArr(arr)) return arr;
+  return DateTimeToArr(arr[0] > kLastDate.year ? kLastDate : kFallbackDate);
 }
 
 ww::DateTime ArrToDateTime(std::span<const int> arr) {

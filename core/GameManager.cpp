@@ -42,7 +42,7 @@ void GameManager::Awake() {
   Load();
 
   // A player who leaves during the first three stages starts again from scratch.
-  if (IsBeginner()) ResetToNewRecord();
+  if (IsBeginner() && !stageRepaired) ResetToNewRecord();
   if ((myInfo.stage > 1 || myInfo.rebirthCnt != 0) && makeBtn)
     if (auto* b = makeBtn->GetComponent<ww::Button>()) b->interactable = true;
 

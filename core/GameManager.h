@@ -79,9 +79,10 @@ class GameManager : public ww::Behaviour {
   void StampNewRecordTimes();  // the device time into the three date arrays
   void EscBtnClick();          // the back key
   bool IsBeginner() const { return myInfo.rebirthCnt == 0 && myInfo.stage <= 3; }
-  void StartUpBoard();        // creation steps 16 to 24 (map, strip, slots, cats)
-  void ShowBossFailState();   // creation step 18
-  void ChapterRewardGauge();  // first-frame step 6
+  bool stageRepaired = false;  // the save's stage was mended: no beginner reset on its word
+  void StartUpBoard();         // creation steps 16 to 24 (map, strip, slots, cats)
+  void ShowBossFailState();    // creation step 18
+  void ChapterRewardGauge();   // first-frame step 6
 
   // ======================================================== economy/ clock, absence (1.5)
   ww::DateTime currentTime{}, dayShopResetTime{}, freeBoxTime{};

@@ -1,8 +1,6 @@
 // Reading and writing the save file itself.
 #include "core/SaveFile.h"
 
-#include <fmt/format.h>
-
 #include "platform/Base64.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
@@ -20,10 +18,7 @@ std::string_view TrimSpace(std::string_view s) {
 // Moves an unreadable save out of the way under a name stamped with the time it was
 // found, so the new record that replaces it does not destroy what the player had.
 void KeepAside(const std::string& path, const ww::DateTime& now, const std::string& reason) {
-  std::string stamp =
-      fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", now.year, now.month, now.day, now.hour, now.minute, now.second);
-  std::string aside = path + ".bad-" + stamp;
-  for (int n = 2; ww::FileExists(aside); ++n) aside = path + ".bad-" + stamp + "-" + std::to_string(n);
+  std::string aside = ww::AsideName(path, now);
   std::string error;
   if (ww::RenameFile(path, aside, &error)) {
     ww::Log::Error("Save file " + path + " could not be loaded (" + reason + "); kept as " + aside +
@@ -34,11 +29,24 @@ void KeepAside(const std::string& path, const ww::DateTime& now, const std::stri
   }
 }
 
+// A save that loaded only with repairs is copied aside as it was: the next save overwrites it
+// with what could be read, and whatever the repairs could not know must not be gone for good.
+void KeepCopy(const std::string& path, const std::string& text, const ww::DateTime& now) {
+  std::string aside = ww::AsideName(path, now);
+  std::string error;
+  if (ww::WriteFileAtomic(aside, text, &error)) {
+    ww::Log::Error("Save file " + path + " was repaired while loading; the file as it was is kept as " + aside + ".");
+  } else {
+    ww::Log::Error("Save file " + path + " was repaired while loading; the file as it was could not be kept (" + error +
+                   ").");
+  }
+}
+
 }  // namespace
 
 std::string EncodeSave(const MyInfo& record) { return ww::Base64::Encode(MyInfoToJson(record).dump()); }
 
-bool DecodeSave(const std::string& fileText, MyInfo& out, std::string* error) {
+bool DecodeSave(const std::string& fileText, MyInfo& out, std::string* error, SaveRepairs* repairs) {
   std::string bytes;
   if (!ww::Base64::Decode(TrimSpace(fileText), bytes)) {
     if (error) *error = "the text is not Base64";
@@ -54,7 +62,7 @@ bool DecodeSave(const std::string& fileText, MyInfo& out, std::string* error) {
     if (error) *error = "the JSON cannot be parsed: " + parseError;
     return false;
   }
-  return MyInfoFromJson(doc, out, error);
+  return MyInfoFromJson(doc, out, error, repairs);
 }
 
 bool Save(const MyInfo& record, const std::string& path) {
@@ -72,20 +80,29 @@ bool Save(const MyInfo& record, const std::string& path) {
   return true;
 }
 
-LoadOutcome ReadSave(const std::string& path, MyInfo& out, const ww::DateTime& now) {
+LoadOutcome ReadSave(const std::string& path, MyInfo& out, const LoadContext& context, SaveRepairs* repairs) {
   if (!ww::FileExists(path)) return LoadOutcome::NoFile;
+  SaveRepairs unused;
+  SaveRepairs& notes = repairs ? *repairs : unused;
   std::string text, error;
   MyInfo loaded;
-  if (!ww::ReadFile(path, text)) {
-    error = "it cannot be read";
+  if (!ww::ReadFile(path, text, &error)) {
+    error = "it cannot be read: " + error;
   } else {
-    DecodeSave(text, loaded, &error);
+    DecodeSave(text, loaded, &error, &notes);
   }
   if (!error.empty()) {
-    KeepAside(path, now, error);
+    KeepAside(path, context.now, error);
     return LoadOutcome::Unreadable;
   }
-  RepairRecord(loaded);
+  RepairRecord(loaded, context, &notes);
+  if (notes.Any()) KeepCopy(path, text, context.now);
   out = std::move(loaded);
   return LoadOutcome::Loaded;
+}
+
+LoadOutcome ReadSave(const std::string& path, MyInfo& out, const ww::DateTime& now) {
+  LoadContext context;
+  context.now = now;
+  return ReadSave(path, out, context);
 }

@@ -13,15 +13,23 @@ void GameManager::SaveMyInfo() {
 
 void GameManager::Load() {
   MyInfo loaded;
-  LoadOutcome outcome = ReadSave(SavePath(), loaded, GetGoogleDateTime());
+  SaveRepairs repairs;
+  LoadContext context;
+  context.now = GetGoogleDateTime();
+  context.hpIncrease = hpIncrease;
+  LoadOutcome outcome = ReadSave(SavePath(), loaded, context, &repairs);
   if (outcome == LoadOutcome::Loaded) {
     myInfo = std::move(loaded);
+    // A stage read from a damaged file says nothing about how far the player got.
+    stageRepaired = repairs.Mended("stage");
     return;
   }
   // First run, or a file we could not read (already kept aside): start a new record and
   // write it at once so the file always holds a complete record from here on.
   myInfo.Init();
-  if (auto* settings = ww::App::Get().settings) {
+  // Only a first run starts the language over: the settings are a file of their own, and an
+  // unreadable save says nothing about them.
+  if (auto* settings = ww::App::Get().settings; settings && outcome == LoadOutcome::NoFile) {
     settings->SetInt("language", -1);
     settings->Flush();
   }

@@ -1,8 +1,11 @@
 // The record <-> JSON mapping of the save file.
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <set>
+#include <string_view>
 
 #include "core/SaveFile.h"
 #include "platform/Log.h"
@@ -137,7 +140,7 @@ struct Writer {
     out[name] = Json(v);
   }
   void operator()(const char* name, const std::vector<int>& v) { out[name] = Json(v); }
-  void Date(const char* name, const DateArr& v) { out[name] = Json(v); }
+  void Date(const char* name, const DateArr& v) { out[name] = Json(SoundDateArr(v)); }
   template <class T>
   void operator()(const char* name, const std::vector<T>& list) {
     Json arr = Json::array();
@@ -160,26 +163,47 @@ struct Writer {
 
 // ---- reading ----
 
-bool AsInt(const Json& v, int& out) {
-  if (v.is_number_integer() && !v.is_number_unsigned()) {
-    int64_t x = v.get<int64_t>();
-    if (x < INT_MIN || x > INT_MAX) return false;
-    out = int(x);
-    return true;
-  }
+// What one stored value says as an int.
+enum class IntRead { Exact, Mended, No };
+
+// Clamps what does not fit, so a number one past the int range keeps as much as an int holds.
+int ClampToInt(double x) {
+  if (x <= double(INT_MIN)) return INT_MIN;
+  if (x >= double(INT_MAX)) return INT_MAX;
+  return int(x);  // truncates toward zero: 199.5 is stage 199
+}
+
+IntRead AsInt(const Json& v, int& out) {
   if (v.is_number_unsigned()) {
     uint64_t x = v.get<uint64_t>();
-    if (x > uint64_t(INT_MAX)) return false;
-    out = int(x);
-    return true;
+    out = x > uint64_t(INT_MAX) ? INT_MAX : int(x);
+    return x > uint64_t(INT_MAX) ? IntRead::Mended : IntRead::Exact;
   }
-  if (v.is_number_float()) {  // another writer's 5.0
+  if (v.is_number_integer()) {
+    int64_t x = v.get<int64_t>();
+    out = int(std::clamp<int64_t>(x, INT_MIN, INT_MAX));
+    return x < INT_MIN || x > INT_MAX ? IntRead::Mended : IntRead::Exact;
+  }
+  if (v.is_number_float()) {  // another writer's 5.0 is still 5
     double x = v.get<double>();
-    if (x != std::trunc(x) || x < INT_MIN || x > INT_MAX) return false;
-    out = int(x);
-    return true;
+    if (!std::isfinite(x)) return IntRead::No;
+    out = ClampToInt(x);
+    return x == std::trunc(x) && x >= INT_MIN && x <= INT_MAX ? IntRead::Exact : IntRead::Mended;
   }
-  return false;
+  if (v.is_boolean()) {  // a flag written as true or false
+    out = v.get<bool>() ? 1 : 0;
+    return IntRead::Mended;
+  }
+  if (v.is_string()) {  // "199": a number that was written as text
+    const std::string& s = v.get_ref<const std::string&>();
+    int64_t x = 0;
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, x);
+    if (s.empty() || ptr != end || ec != std::errc()) return IntRead::No;
+    out = int(std::clamp<int64_t>(x, INT_MIN, INT_MAX));
+    return IntRead::Mended;
+  }
+  return IntRead::No;
 }
 
 bool AsFloat(const Json& v, float& out) {
@@ -190,12 +214,35 @@ bool AsFloat(const Json& v, float& out) {
   return true;
 }
 
+// The first few names of `obj` that `known` does not hold, for a log line.
+std::string StrangerNames(const Json& obj, const std::set<std::string_view>& known, size_t* count) {
+  std::string names;
+  size_t n = 0;
+  for (auto it = obj.begin(); it != obj.end(); ++it) {
+    if (known.count(it.key())) continue;
+    if (++n <= 3) names += (names.empty() ? "" : ", ") + it.key();
+  }
+  if (n > 3) names += ", ...";
+  *count = n;
+  return names;
+}
+
 class Reader {
  public:
-  Reader(const Json& obj, std::string at) : obj_(obj), at_(std::move(at)) {}
+  Reader(const Json& obj, std::string at, SaveRepairs& repairs) : obj_(obj), at_(std::move(at)), repairs_(repairs) {}
 
   void operator()(const char* name, int& field) {
-    if (const Json* v = Find(name); v && !AsInt(*v, field)) Complain(name, "is not an int");
+    const Json* v = Find(name);
+    if (!v) return;
+    int x = field;
+    switch (AsInt(*v, x)) {
+      case IntRead::Exact: field = x; break;
+      case IntRead::Mended:
+        field = x;
+        Mend(name, "holds " + v->dump() + ", not an int; read as " + std::to_string(x) + ".");
+        break;
+      case IntRead::No: Complain(name, "is not an int"); break;
+    }
   }
   void operator()(const char* name, float& field) {
     if (const Json* v = Find(name); v && !AsFloat(*v, field)) Complain(name, "is not a float");
@@ -215,7 +262,7 @@ class Reader {
     if (!v) return;
     if (!v->is_array()) return Complain(name, "is not an array");
     bool bad = v->size() != N;
-    for (size_t i = 0; i < N && i < v->size(); ++i) bad |= !AsInt((*v)[i], field[i]);
+    for (size_t i = 0; i < N && i < v->size(); ++i) bad |= AsInt((*v)[i], field[i]) != IntRead::Exact;
     if (bad) Complain(name, "is not an array of " + std::to_string(N) + " ints; read what fits");
   }
   void operator()(const char* name, std::vector<int>& field) {
@@ -225,59 +272,84 @@ class Reader {
     std::vector<int> read;
     for (const Json& e : *v) {
       int x;
-      if (AsInt(e, x)) read.push_back(x);
+      if (AsInt(e, x) == IntRead::Exact) read.push_back(x);
     }
     if (read.size() != v->size()) Complain(name, "holds entries that are not ints; they are dropped");
     field = std::move(read);
   }
+  // Read as it stands; RepairRecord says what a date array that holds no date becomes.
   void Date(const char* name, DateArr& field) {
     const Json* v = Find(name);
     if (!v) return;
-    if (!v->is_array()) return Complain(name, "is not an array");
-    std::vector<int> parts;
-    bool ints = true;
-    for (const Json& e : *v) {
-      int x = 0;
-      ints &= AsInt(e, x);
-      parts.push_back(x);
+    field = DateArr{};  // no date until the array proves to be one
+    if (!v->is_array() || (v->size() != 3 && v->size() != 6)) return;
+    DateArr read{};
+    for (size_t i = 0; i < v->size(); ++i) {
+      if (AsInt((*v)[i], read[i]) != IntRead::Exact) return;
     }
-    // Normalised here, so every date array in memory holds six entries of a real date.
-    if (!ints || !IsDateArr(parts)) {
-      ww::Log::Error("Save member [ " + at_ + name + " ] holds no valid date; read as " + kFallbackDate.ToString() +
-                     ".");
-    }
-    field = DateTimeToArr(ints ? ArrToDateTime(parts) : kFallbackDate);
+    field = read;
   }
   // The three lists: anything but an array reads as missing, for RepairRecord to mend.
   template <class T>
   void operator()(const char* name, std::vector<T>& list) {
     list.clear();
+    known_.insert(name);
     auto it = obj_.find(name);
+    if (it != obj_.end()) ++found_;
     if (it == obj_.end() || it->is_null()) return;
     if (!it->is_array()) return Complain(name, "is not an array");
     for (size_t i = 0; i < it->size(); ++i) {
       const Json& e = (*it)[i];
-      std::string at = at_ + name + "[" + std::to_string(i) + "].";
+      std::string at = at_ + name + "[" + std::to_string(i) + "]";
       if (!e.is_object()) {
-        ww::Log::Error("Save member [ " + at_ + name + "[" + std::to_string(i) + "] ] is not an object; dropped.");
+        repairs_.Note({at}, "Save member [ " + at + " ] is not an object; dropped.");
         continue;
       }
-      list.push_back(Item<T>(e, int(i), at));
+      list.push_back(Item<T>(e, int(i), at, repairs_));
     }
   }
   void operator()(const char* name, OpenItem& field) {
     const Json* v = Find(name);
     if (!v) return;
     if (!v->is_object()) return Complain(name, "is not an object");
-    Reader r(*v, at_ + name + ".");
+    Reader r(*v, at_ + name + ".", repairs_);
     OpenItemMembers(field, r);
+    r.Finish();
+  }
+
+  // Says which members the object lacks and which it holds that no record has. Members
+  // are looked up one by one in an object that may hold any number of others, so this
+  // costs the object's size times the record's, never its size squared.
+  void Finish() {
+    std::string where = at_.empty() ? "The save" : "Save member [ " + at_.substr(0, at_.size() - 1) + " ]";
+    if (!missing_.empty()) {
+      std::vector<std::string> paths;
+      std::string names;
+      for (const char* n : missing_) {
+        paths.push_back(at_ + n);
+        names += (names.empty() ? "" : ", ") + std::string(n);
+      }
+      repairs_.Note(paths, where + " lacks " + names + "; " + (missing_.size() == 1 ? "it takes" : "they take") +
+                               " a new record's value.");
+    }
+    if (obj_.size() > found_) {
+      size_t n = 0;
+      std::string names = StrangerNames(obj_, known_, &n);
+      repairs_.Note({}, where + " holds " + std::to_string(n) + " member" + (n == 1 ? "" : "s") +
+                            " the game does not know (" + names + "); dropped.");
+    }
   }
 
  private:
   // Null counts as a wrong kind: only the lists may be missing.
   const Json* Find(const char* name) {
+    known_.insert(name);
     auto it = obj_.find(name);
-    if (it == obj_.end()) return nullptr;
+    if (it == obj_.end()) {
+      missing_.push_back(name);
+      return nullptr;
+    }
+    ++found_;
     if (it->is_null()) {
       Complain(name, "is null");
       return nullptr;
@@ -286,14 +358,17 @@ class Reader {
   }
 
   void Complain(const char* name, const std::string& what) {
-    ww::Log::Error("Save member [ " + at_ + name + " ] " + what + "; the default is kept.");
+    repairs_.Note({at_ + name}, "Save member [ " + at_ + name + " ] " + what + "; the default is kept.");
+  }
+  void Mend(const char* name, const std::string& what) {
+    repairs_.Note({at_ + name}, "Save member [ " + at_ + name + " ] " + what);
   }
 
   // A list item starts from the defaults of the record it stands for: a card from the
   // default card of its id, an offer from the default offer at its index.
   template <class T>
-  static T Item(const Json& obj, int index, const std::string& at) {
-    Reader r(obj, at);
+  static T Item(const Json& obj, int index, const std::string& at, SaveRepairs& repairs) {
+    Reader r(obj, at + ".", repairs);
     T item{};
     if constexpr (std::is_same_v<T, CardData>) {
       int id = index;  // index == cardID in a sound list
@@ -308,11 +383,16 @@ class Reader {
       if (index < kDayShopCount) item = DefaultDayShopDatas()[size_t(index)];
       DayShopMembers(item, r);
     }
+    r.Finish();
     return item;
   }
 
   const Json& obj_;
   std::string at_;
+  SaveRepairs& repairs_;
+  std::set<std::string_view> known_;  // the names this record looked for (literals)
+  std::vector<const char*> missing_;
+  size_t found_ = 0;
 };
 
 }  // namespace
@@ -324,14 +404,16 @@ Json MyInfoToJson(const MyInfo& record) {
   return doc;
 }
 
-bool MyInfoFromJson(const Json& doc, MyInfo& out, std::string* error) {
+bool MyInfoFromJson(const Json& doc, MyInfo& out, std::string* error, SaveRepairs* repairs) {
   if (!doc.is_object()) {
     if (error) *error = "the JSON is not an object";
     return false;
   }
+  SaveRepairs unused;
   MyInfo read;  // a new record's defaults stand in for absent members
-  Reader r(doc, "");
+  Reader r(doc, "", repairs ? *repairs : unused);
   RecordMembers(read, r);
+  r.Finish();
   out = std::move(read);
   return true;
 }

@@ -3,6 +3,7 @@
 
 #include "GameFixture.h"
 #include "core/SaveFile.h"
+#include "platform/Base64.h"
 #include "platform/Storage.h"
 
 namespace {
@@ -107,6 +108,53 @@ TEST_F(GameLifecycle, AnUnreadableSaveIsKeptAsideAndANewGameBegins) {
   EXPECT_TRUE(keptAside);
   EXPECT_FALSE(ww::Log::Captured().empty());
   EXPECT_EQ(ReadBack(DataDir()).stage, 1);  // and the new record is on disk
+}
+
+// The settings are a file of their own: an unreadable save says nothing about them.
+TEST_F(GameLifecycle, AnUnreadableSaveLeavesTheChosenLanguageAlone) {
+  ww::SettingsStore before(DataDir() + "/settings.json");
+  before.SetInt("language", 6);
+  before.SetInt("BG", 2);
+  ASSERT_TRUE(before.Flush());
+  ASSERT_TRUE(ww::WriteFileAtomic(DataDir() + "/myinfo.txt", "this is not base64 !!"));
+  StartGame();
+  EXPECT_EQ(ww::App::Get().settings->GetInt("language", 99), 6);
+  EXPECT_EQ(ww::SettingsStore(DataDir() + "/settings.json").GetInt("language", 99), 6);
+  EXPECT_EQ(ww::SettingsStore(DataDir() + "/settings.json").GetInt("BG", 99), 2);
+}
+
+// A stage the file does not hold as a number must not make a veteran a beginner, whose record
+// the start-up would wipe.
+TEST_F(GameLifecycle, ADamagedStageKeepsTheRestOfTheRecord) {
+  struct Case {
+    ww::Json stage;  // discarded: the member is missing
+    int loaded;
+  } cases[] = {
+      {nullptr, 1}, {"199", 199}, {199.5, 199}, {-5, 1}, {ww::Json(ww::Json::value_t::discarded), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stage.dump());
+    MyInfo veteran = Veteran(200);
+    veteran.tear = 50000000;
+    veteran.tutorial = 3;
+    ww::Json doc = MyInfoToJson(veteran);
+    if (c.stage.is_discarded())
+      doc.erase("stage");
+    else
+      doc["stage"] = c.stage;
+    ASSERT_TRUE(ww::WriteFileAtomic(DataDir() + "/myinfo.txt", ww::Base64::Encode(doc.dump())));
+    StartGame();
+    EXPECT_EQ(gm().myInfo.stage, c.loaded);
+    EXPECT_EQ(gm().myInfo.tear, 50000000);
+    EXPECT_EQ(gm().myInfo.tutorial, 3);
+    bool kept = false;
+    for (auto& e : std::filesystem::directory_iterator(DataDir()))
+      kept |= e.path().filename().string().rfind("myinfo.txt.bad-", 0) == 0;
+    EXPECT_TRUE(kept) << "the file as it was";
+    runner.reset();
+    std::filesystem::remove_all(DataDir());
+    std::filesystem::create_directories(DataDir());
+  }
 }
 
 TEST_F(GameLifecycle, CameraSizeFollowsTheScreenRatio) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <fstream>
 
@@ -167,18 +168,19 @@ TEST(SaveReading, AbsentMembersKeepANewRecordsDefaults) {
 TEST(SaveReading, WrongKindsAreLoggedAndReadAsAbsent) {
   ww::Log::ClearCaptured();
   MyInfo out;
+  SaveRepairs repairs;
   ASSERT_TRUE(MyInfoFromJson(Json::parse(R"({
       "Version": null, "stage": "seven", "tear": 5.0, "diamond": 3000000000, "chapter": 1.5,
       "maketime": "fast", "sfxVolume": 0, "bgs": [1, "x", 1], "firstTutorial": [1, 1],
       "selectCats": [3, "y", 4], "openItem": 7, "enemyHpstr": 20,
       "cardDatas": [{"cardID": 2, "range": "far", "level": 4}, 17]
   })"),
-                             out));
+                             out, nullptr, &repairs));
   EXPECT_EQ(out.Version, "");
   EXPECT_EQ(out.stage, 1);
-  EXPECT_EQ(out.tear, 5);  // a whole number written as a float is still that number
-  EXPECT_EQ(out.diamond, 0);
-  EXPECT_EQ(out.chapter, 0);
+  EXPECT_EQ(out.tear, 5);           // a whole number written as a float is still that number
+  EXPECT_EQ(out.diamond, INT_MAX);  // as much of it as an int holds
+  EXPECT_EQ(out.chapter, 1);
   EXPECT_FLOAT_EQ(out.maketime, 6.f);
   EXPECT_FLOAT_EQ(out.sfxVolume, 0.f);
   EXPECT_EQ(out.bgs, (std::array<int, 5>{1, 0, 1, 0, 0}));
@@ -198,31 +200,123 @@ TEST(SaveReading, WrongKindsAreLoggedAndReadAsAbsent) {
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& l) {
       return l.find(tag) != std::string::npos;
     })) << member;
+    EXPECT_TRUE(repairs.Mended(member)) << member;
   }
+  EXPECT_FALSE(repairs.Mended("tear"));
 }
 
-TEST(SaveReading, DateArraysThatHoldNoDateReadAs1995) {
+// Another writer's number, or a damaged one, still says how far the player got.
+TEST(SaveReading, ANumberInAnotherFormIsReadAsTheNearestInt) {
   struct Case {
     const char* json;
-    DateArr expected;
+    int stage;
+    bool mended;
   } cases[] = {
-      {"[2021, 5, 1]", {2021, 5, 1, 0, 0, 0}},
-      {"[2021, 5, 1, 13, 4, 5]", {2021, 5, 1, 13, 4, 5}},
-      {"[2021, 5, 1, 13]", {1995, 9, 21, 0, 0, 0}},
-      {"[2021, 13, 1, 0, 0, 0]", {1995, 9, 21, 0, 0, 0}},
-      {"[2021, 5, 0, 0, 0, 0]", {1995, 9, 21, 0, 0, 0}},
-      {"[2021, 2, 30, 0, 0, 0]", {1995, 9, 21, 0, 0, 0}},
-      {"[2021, 5, \"1\", 0, 0, 0]", {1995, 9, 21, 0, 0, 0}},
-      {"[]", {1995, 9, 21, 0, 0, 0}},
-      {"\"2021-05-01\"", {2020, 4, 12, 5, 27, 0}},  // not an array at all: the default
+      {"57", 57, false},
+      {"57.0", 57, false},
+      {"\"199\"", 199, true},
+      {"199.5", 199, true},
+      {"-5", -5, false},
+      {"\"-5\"", -5, true},
+      {"true", 1, true},
+      {"1e300", INT_MAX, true},
+      {"-3000000000", INT_MIN, true},
+      {"18446744073709551615", INT_MAX, true},
+      {"\"19 9\"", 1, true},
+      {"\"\"", 1, true},
+      {"null", 1, true},
+      {"[199]", 1, true},
   };
   for (const auto& c : cases) {
     MyInfo out;
-    Json doc = Json::object();
-    doc["freeboxTime"] = Json::parse(c.json);
-    ASSERT_TRUE(MyInfoFromJson(doc, out));
-    EXPECT_EQ(out.freeboxTime, c.expected) << c.json;
+    SaveRepairs repairs;
+    ASSERT_TRUE(MyInfoFromJson(Json::parse(std::string(R"({"stage": )") + c.json + "}"), out, nullptr, &repairs));
+    EXPECT_EQ(out.stage, c.stage) << c.json;
+    EXPECT_EQ(repairs.Mended("stage"), c.mended) << c.json;
   }
+}
+
+// Every member is always written, so a file that lacks some or holds others was damaged or
+// written by something else: said once per record, and the file is kept (see ReadSave).
+TEST(SaveReading, MissingAndUnknownMembersAreNoted) {
+  Json doc = MyInfoToJson(MyInfo{});
+  doc.erase("stage");
+  doc.erase("tear");
+  doc["cardDatas"][3].erase("level");
+  doc["slotDatas"][0]["wings"] = 2;
+  for (int i = 0; i < 5; ++i) doc["extra" + std::to_string(i)] = i;
+  ww::Log::ClearCaptured();
+  MyInfo out;
+  SaveRepairs repairs;
+  ASSERT_TRUE(MyInfoFromJson(doc, out, nullptr, &repairs));
+  EXPECT_EQ(repairs.lines,
+            (std::vector<std::string>{
+                "Save member [ slotDatas[0] ] holds 1 member the game does not know (wings); dropped.",
+                "Save member [ cardDatas[3] ] lacks level; it takes a new record's value.",
+                "The save lacks stage, tear; they take a new record's value.",
+                "The save holds 5 members the game does not know (extra0, extra1, extra2, ...); dropped.",
+            }));
+  EXPECT_EQ(ww::Log::Captured(), repairs.lines);
+  EXPECT_TRUE(repairs.Mended("stage"));
+  EXPECT_TRUE(repairs.Mended("cardDatas[3].level"));
+  EXPECT_EQ(out.cardDatas[3].level, 1);
+
+  SaveRepairs none;
+  ASSERT_TRUE(MyInfoFromJson(MyInfoToJson(MyInfo{}), out, nullptr, &none));
+  EXPECT_FALSE(none.Any());
+}
+
+TEST(SaveReading, DateArraysThatHoldNoDateReadAs1995AndTheLastSeenTimeAsNow) {
+  const ww::DateTime now{2026, 12, 23, 6, 45, 12};
+  const DateArr fallback{1995, 9, 21, 0, 0, 0}, asNow{2026, 12, 23, 6, 45, 12};
+  struct Case {
+    const char* json;
+    DateArr expected;  // of freeboxTime; a date that is none is `fallback` there
+  } cases[] = {
+      {"[2021, 5, 1]", {2021, 5, 1, 0, 0, 0}},
+      {"[2021, 5, 1, 13, 4, 5]", {2021, 5, 1, 13, 4, 5}},
+      {"[2021, 5, 1, 13]", fallback},
+      {"[2021, 13, 1, 0, 0, 0]", fallback},
+      {"[2021, 5, 0, 0, 0, 0]", fallback},
+      {"[2021, 2, 30, 0, 0, 0]", fallback},
+      {"[33715, 1, 1, 0, 0, 0]", fallback},
+      {"[2021, 5, \"1\", 0, 0, 0]", fallback},
+      {"[]", fallback},
+      {"\"2021-05-01\"", fallback},
+  };
+  for (const auto& c : cases) {
+    Json doc = MyInfoToJson(MyInfo{});
+    doc["freeboxTime"] = Json::parse(c.json);
+    doc["logOutTimes"] = Json::parse(c.json);
+    MyInfo out;
+    SaveRepairs repairs;
+    ASSERT_TRUE(MyInfoFromJson(doc, out, nullptr, &repairs));
+    RepairRecord(out, LoadContext{now}, &repairs);
+    EXPECT_EQ(out.freeboxTime, c.expected) << c.json;
+    // A last-seen time that is no date would otherwise pay an absence bonus for 1995.
+    EXPECT_EQ(out.logOutTimes, c.expected == fallback ? asNow : c.expected) << c.json;
+    EXPECT_EQ(repairs.Mended("logOutTimes"), c.expected == fallback) << c.json;
+  }
+}
+
+// After the device clock ran far ahead, the record holds a date the loader would refuse (and
+// read as 1995, paying an absence bonus); the file gets the last date there is instead.
+TEST(SaveFormat, ADateBeyondTheYear9999IsWrittenAsTheLastDate) {
+  ww::DateTime farAhead = ww::DateTime{2026, 1, 1, 0, 0, 0}.AddSeconds(int64_t(1e12));
+  ASSERT_GT(farAhead.year, 9999);
+  MyInfo r;
+  r.logOutTimes = DateTimeToArr(farAhead);
+  r.freeboxTime = {33715, 4, 1, 0, 0, 0};  // set by hand, not through the clock
+  r.dayShopResetTime = {2026, 2, 30, 0, 0, 0};
+  Json doc = DecodeToJson(EncodeSave(r));
+  EXPECT_EQ(doc["logOutTimes"], Json::parse("[9999, 12, 31, 23, 59, 59]"));
+  EXPECT_EQ(doc["freeboxTime"], Json::parse("[9999, 12, 31, 23, 59, 59]"));
+  EXPECT_EQ(doc["dayShopResetTime"], Json::parse("[1995, 9, 21, 0, 0, 0]"));
+  SaveRepairs repairs;
+  MyInfo back;
+  ASSERT_TRUE(DecodeSave(EncodeSave(r), back, nullptr, &repairs));
+  RepairRecord(back, LoadContext{{2026, 1, 1, 0, 0, 0}}, &repairs);
+  EXPECT_FALSE(repairs.Any()) << repairs.lines.front();
 }
 
 TEST(SaveReading, DecodeRefusesWhatIsNotASave) {

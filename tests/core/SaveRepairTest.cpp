@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <fstream>
+#include <functional>
 
+#include "FileSizeLimit.h"
 #include "ScratchDir.h"
 #include "core/SaveFile.h"
 #include "platform/Base64.h"
@@ -71,7 +74,9 @@ TEST(SaveRepair, OnlyTheEmptyListIsReplaced) {
   doc["cardDatas"] = Json::array();
   ww::Log::ClearCaptured();
   MyInfo r = LoadJson(dir, doc);
-  EXPECT_EQ(ww::Log::Captured(), std::vector<std::string>{"List [ cardDatas ] is empty."});
+  ASSERT_EQ(ww::Log::Captured().size(), 2u);
+  EXPECT_EQ(ww::Log::Captured()[0], "List [ cardDatas ] is empty.");
+  EXPECT_NE(ww::Log::Captured()[1].find("the file as it was is kept as"), std::string::npos);
   EXPECT_EQ(r.slotDatas[3].catID, 7);
   EXPECT_EQ(r.dayShopDatas[1].isSell, 1);
   EXPECT_EQ(r.cardDatas.size(), 30u);
@@ -147,9 +152,9 @@ TEST(SaveRepair, ShortListsAndBadValuesThatRulesWouldTripOver) {
         << id;
   }
   EXPECT_EQ(r.selectCats, std::vector<int>{0});
-  EXPECT_EQ(r.enemyHpstr, "20");
-  EXPECT_EQ(r.bossHpstr, "-4000");  // a number, if an odd one: left for the rules
-  EXPECT_EQ(ww::Log::Captured().size(), 4u);
+  EXPECT_EQ(r.enemyHpstr, "20");              // stage 1's, grown no times
+  EXPECT_EQ(r.bossHpstr, "-4000");            // a number, if an odd one: left for the rules
+  EXPECT_EQ(ww::Log::Captured().size(), 5u);  // four repairs and the copy kept
 }
 
 TEST(SaveRepair, AnUnreadableFileIsKeptAsideAndReported) {
@@ -195,20 +200,154 @@ TEST(SaveRepair, AFailedSaveIsLoggedAndKeepsTheOldFile) {
   MyInfo first;
   first.stage = 10;
   ASSERT_TRUE(Save(first, path));
-  std::filesystem::create_directory(path + ".tmp");  // blocks the temporary file
   MyInfo second;
   second.stage = 11;
-  ww::Log::ClearCaptured();
-  EXPECT_FALSE(Save(second, path));
+  {
+    FileSizeLimit full(100);  // the disk fills up part way through the write
+    ww::Log::ClearCaptured();
+    EXPECT_FALSE(Save(second, path));
+  }
   ASSERT_EQ(ww::Log::Captured().size(), 1u);
   EXPECT_EQ(ww::Log::Captured()[0].rfind("Save failed: ", 0), 0u);
   MyInfo back;
   ASSERT_EQ(ReadSave(path, back, kNow), LoadOutcome::Loaded);
   EXPECT_EQ(back.stage, 10);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.str()), {}), 1) << "no temporary left";
 
   ww::Log::ClearCaptured();
   EXPECT_FALSE(Save(second, dir.str()));  // the path is a directory
   EXPECT_EQ(ww::Log::Captured().size(), 1u);
+}
+
+// The parser's own copies recurse, so nesting is refused before anything is built: such a
+// file is unreadable, kept aside like any other, and the next start is a clean one.
+TEST(SaveRepair, ADeeplyNestedFileIsKeptAsideNotACrash) {
+  ScratchDir dir;
+  std::string path = dir / "myinfo.txt";
+  const int depth = 100000;
+  std::string deep = R"({"stage": 40, "tear": 5, "wings": )" + std::string(depth, '[') + std::string(depth, ']') +
+                     R"(, "diamond": 9})";
+  ASSERT_TRUE(ww::WriteFileAtomic(path, ww::Base64::Encode(deep)));
+  ww::Log::ClearCaptured();
+  MyInfo out;
+  EXPECT_EQ(ReadSave(path, out, kNow), LoadOutcome::Unreadable);
+  EXPECT_TRUE(Logged("nested deeper than 64 levels"));
+  EXPECT_TRUE(Logged("kept as " + path + ".bad-20261223-064512"));
+  EXPECT_FALSE(ww::FileExists(path));
+}
+
+// A damaged member is mended and said, and the rest of the record is what the file holds.
+TEST(SaveRepair, NumbersBeyondWhatTheGameReachesAreBroughtIntoRange) {
+  ScratchDir dir;
+  struct Case {
+    const char* member;  // a JSON pointer into the save
+    Json value;
+    std::function<int(const MyInfo&)> read;
+    int expected;
+  } cases[] = {
+      {"/stage", INT_MAX, [](const MyInfo& r) { return r.stage; }, 99999},
+      {"/stage", -5, [](const MyInfo& r) { return r.stage; }, 1},
+      {"/rebirthCnt", INT_MAX, [](const MyInfo& r) { return r.rebirthCnt; }, 1000},
+      {"/makeGrade", 0, [](const MyInfo& r) { return r.makeGrade; }, 1},
+      {"/goldBoxCnt", INT_MAX, [](const MyInfo& r) { return r.goldBoxCnt; }, 10000},
+      {"/lastBossBoxCnt", -1, [](const MyInfo& r) { return r.lastBossBoxCnt; }, 0},
+      {"/openItem/maxcnt", INT_MAX, [](const MyInfo& r) { return r.openItem.maxcnt; }, 64},
+      {"/openItem/curcnt", -3, [](const MyInfo& r) { return r.openItem.curcnt; }, 0},
+      {"/slotDatas/15/catGrade", INT_MAX, [](const MyInfo& r) { return r.slotDatas[15].catGrade; }, 1000},
+      {"/cardDatas/3/level", INT_MAX, [](const MyInfo& r) { return r.cardDatas[3].level; }, 100000},
+      {"/cardDatas/24/level", 0, [](const MyInfo& r) { return r.cardDatas[24].level; }, 1},
+      {"/cardDatas/25/level", 99, [](const MyInfo& r) { return r.cardDatas[25].level; }, 30},  // its cap
+  };
+  MyInfo saved;
+  saved.stage = 40;
+  saved.tear = 50000000;
+  saved.slotDatas[15] = {15, 1, 2, 6};
+  saved.slotDatas[16] = {16, 0, -1, -1};  // a cat left: no grade to check
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.member) + " = " + c.value.dump());
+    Json doc = MyInfoToJson(saved);
+    doc[Json::json_pointer(c.member)] = c.value;
+    ww::Log::ClearCaptured();
+    MyInfo r = LoadJson(dir, doc);
+    EXPECT_EQ(c.read(r), c.expected);
+    EXPECT_TRUE(Logged("holds " + c.value.dump() + ", outside "));
+    EXPECT_EQ(r.tear, 50000000);
+    EXPECT_EQ(r.slotDatas[16].catGrade, -1);
+  }
+}
+
+// The version patch grows hit points once a stage; with the stage bounded the loop is too.
+TEST(VersionPatch, AHugeStageDoesNotHangThePatch) {
+  MyInfo r;
+  r.rebirthCnt = 1;
+  r.stage = INT_MAX;
+  ApplyVersionPatch(r, {100, 100, 100, 100}, "0.1.0");
+  EXPECT_EQ(r.enemyHpstr, "80");
+  EXPECT_EQ(r.bossHpstr, "1000");
+}
+
+// One bad member must not cost the rest: the record loads, and the file as it was is kept
+// beside the save, since the next save will write what could be read.
+TEST(SaveRepair, ARepairedLoadKeepsTheFileAsItWas) {
+  ScratchDir dir;
+  std::string path = dir / "myinfo.txt";
+  MyInfo saved;
+  saved.stage = 345;
+  saved.diamond = 777;
+  Json doc = MyInfoToJson(saved);
+  doc["tear"] = "abc";
+  std::string text = ww::Base64::Encode(doc.dump());
+  ASSERT_TRUE(ww::WriteFileAtomic(path, text));
+  MyInfo r;
+  SaveRepairs repairs;
+  LoadContext context{kNow};
+  ASSERT_EQ(ReadSave(path, r, context, &repairs), LoadOutcome::Loaded);
+  EXPECT_EQ(r.stage, 345);
+  EXPECT_EQ(r.diamond, 777);
+  EXPECT_TRUE(repairs.Mended("tear"));
+  std::string kept;
+  ASSERT_TRUE(ww::ReadFile(path + ".bad-20261223-064512", kept));
+  EXPECT_EQ(kept, text);
+  EXPECT_TRUE(ww::FileExists(path));
+
+  // A sound file is no reason for a copy.
+  std::filesystem::remove(path + ".bad-20261223-064512");
+  ASSERT_TRUE(Save(saved, path));
+  SaveRepairs none;
+  ASSERT_EQ(ReadSave(path, r, context, &none), LoadOutcome::Loaded);
+  EXPECT_FALSE(none.Any());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.str()), {}), 1);
+}
+
+// Hit points that are no number are those of an uninterrupted game at the record's stage:
+// 20 and 200 grown stage - 1 times, each step truncated.
+TEST(SaveRepair, HitPointsThatAreNoNumberAreRebuiltForTheStage) {
+  ScratchDir dir;
+  const std::array<int, 4> growth{12, 10, 13, 10};
+  struct Case {
+    Json enemy, boss;
+    const char *enemyAfter, *bossAfter;
+  } cases[] = {
+      {"12abc", "x", "33", "439"},  // 20 -> 24 -> 28 -> 33; 200 -> 260 -> 338 -> 439
+      {nullptr, 5, "33", "439"},    // unreadable kinds count the same
+      {"12abc", "4000", "33", "4000"},
+  };
+  for (const auto& c : cases) {
+    MyInfo saved;
+    saved.stage = 4;
+    Json doc = MyInfoToJson(saved);
+    doc["enemyHpstr"] = c.enemy;
+    doc["bossHpstr"] = c.boss;
+    std::string path = dir / "myinfo.txt";
+    ASSERT_TRUE(ww::WriteFileAtomic(path, ww::Base64::Encode(doc.dump())));
+    LoadContext context{kNow, growth};
+    MyInfo r;
+    ASSERT_EQ(ReadSave(path, r, context), LoadOutcome::Loaded);
+    EXPECT_EQ(r.enemyHpstr, c.enemyAfter) << c.enemy;
+    EXPECT_EQ(r.bossHpstr, c.bossAfter) << c.boss;
+  }
+  EXPECT_EQ(HitPointsAtStage(1, growth), (std::array<std::string, 2>{"20", "200"}));
+  EXPECT_EQ(HitPointsAtStage(INT_MAX, {100, 100, 100, 100}), (std::array<std::string, 2>{"20", "200"}));
 }
 
 TEST(VersionPatch, ARecordAtTheRunningVersionIsLeftAlone) {

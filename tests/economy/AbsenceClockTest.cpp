@@ -1,7 +1,9 @@
 // The clock tick, the absence bonus for time away and the daily reset at midnight.
 #include "EconomyRig.h"
 #include "economy/ReconnectionPanel.h"
+#include "platform/Base64.h"
 #include "platform/Scene.h"
+#include "platform/Storage.h"
 
 namespace {
 
@@ -53,6 +55,26 @@ TEST_F(AbsenceClockTest, TheTickWaitsForTheCheckThenFollowsTheClock) {
   Seconds(5);
   ww::TimeSpan drift = ArrToDateTime(gm().myInfo.logOutTimes) - kNow.AddSeconds(7);
   EXPECT_LE(std::abs(drift.TotalSeconds()), 2);
+}
+
+// A last-seen time that is no date would read as 1995 and pay the biggest bonus there is.
+TEST_F(AbsenceClockTest, ALastSeenTimeThatIsNoDateCountsAsNow) {
+  for (const char* stored : {"[2026, 13, 40, 25, 0, 0]", "[33715, 4, 12, 5, 27, 0]", "\"yesterday\""}) {
+    SCOPED_TRACE(stored);
+    ww::Json doc = MyInfoToJson(WithSoldOffer(Veteran()));
+    doc["logOutTimes"] = ww::Json::parse(stored);
+    ASSERT_TRUE(ww::WriteFileAtomic(DataDir() + "/myinfo.txt", ww::Base64::Encode(doc.dump())));
+    ww::Log::ClearCaptured();
+    StartGame(kNow);
+    Seconds(2.5f);
+    EXPECT_FALSE(bonus().IsShown());
+    EXPECT_FALSE(ResetRan()) << "now is the same day";
+    const auto& log = ww::Log::Captured();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
+      return l.find("[ logOutTimes ] holds no valid date; read as now") != std::string::npos;
+    }));
+    runner.reset();
+  }
 }
 
 TEST_F(AbsenceClockTest, ADifferentDayOfTheMonthResetsAtOnce) {
