@@ -198,8 +198,9 @@ void BoxOpenPanel::Reveal() {
   OpenItem& resume = gm->myInfo.openItem;
   resume.maxcnt = cnt;
   resume.id = type;
-  // curcnt counts the draws handed out, so a restart resumes at the first draw not yet had.
-  resume.curcnt = 0;
+  // curcnt counts the draws after the first: the first draw's own count (saved with its
+  // prize) brings it to 0, and the last leaves it at maxcnt.
+  resume.curcnt = -1;
   openCnt = 0;
   OpenByType(type, 1);
   SetShown(itemImage, true);

@@ -44,7 +44,9 @@ void GameManager::CheckBox() {
 
 void GameManager::CheckItem() {
   if (!boxOpenPanel) return;
+  // Draws 0 to curcnt were had (curcnt 0: the first one only); an opening that reached its
+  // last draw has curcnt at maxcnt or past it.
   const OpenItem& resume = myInfo.openItem;
-  if (resume.maxcnt <= 0 || resume.curcnt > resume.maxcnt) return;
-  boxOpenPanel->FinishSilently(resume.id, std::max(resume.curcnt, 0), resume.maxcnt);
+  if (resume.maxcnt <= 0 || resume.curcnt >= resume.maxcnt) return;
+  boxOpenPanel->FinishSilently(resume.id, std::max(resume.curcnt, 0) + 1, resume.maxcnt);
 }
