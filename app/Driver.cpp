@@ -1,5 +1,7 @@
 #include "app/Driver.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -8,8 +10,10 @@
 #include <sstream>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/FingerPath.h"
 #include "app/GameRunner.h"
+#include "app/QuitSignals.h"
 #include "platform/App.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
@@ -64,24 +68,16 @@ std::string NoSuchControl(ww::Scene& scene, const std::string& name, const std::
 
 }  // namespace
 
-// "YYYY-MM-DDTHH:MM:SS" as a valid local date and time.
-bool ParseIsoDateTime(const std::string& s, ww::DateTime& out) {
-  int y, mo, d, h, mi, se;
-  char tail;
-  if (s.size() != 19 || std::sscanf(s.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &se, &tail) != 6)
-    return false;
-  out = ww::DateTime{y, mo, d, h, mi, se};
-  return out.IsValid();
-}
-
 std::string IsoDateTime(const ww::DateTime& t) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
   return buf;
 }
 
+bool Driver::Stopping() const { return ww::App::Get().quitRequested || QuitSignal() != 0; }
+
 void Driver::RunFrames(long n) {
-  for (long i = 0; i < n && !ww::App::Get().quitRequested; ++i) runner_.Frame(kFrame);
+  for (long i = 0; i < n && !Stopping(); ++i) runner_.Frame(kFrame);
 }
 
 bool Driver::Fail(int lineNo, const std::string& line, const std::string& why, int code, int* status) {
@@ -101,11 +97,12 @@ bool Driver::Execute(const std::string& raw, int lineNo, int* status) {
 
   if (cmd == "wait") {
     double s;
-    if (w.size() != 2 || !ParseNumber(w[1], s) || s < 0) return bad("wait needs a number of seconds");
+    if (w.size() != 2 || !ParseNumber(w[1], s) || s < 0 || s > kMaxWait)
+      return bad("wait needs a number of seconds from 0 to " + std::to_string(long(kMaxWait)));
     // Game time: under a time scale the same seconds take fewer or more frames.
     double target = scene.time.time + s;
     long guard = long(std::ceil(s * 60.0 * 100.0)) + 10;
-    while (runner_.scene().time.time + 1e-6 < target && guard-- > 0 && !ww::App::Get().quitRequested) {
+    while (runner_.scene().time.time + 1e-6 < target && guard-- > 0 && !Stopping()) {
       if (runner_.scene().time.timeScale <= 0) {
         RunFrames(long(std::ceil(s * 60.0)));
         break;
@@ -130,6 +127,11 @@ bool Driver::Execute(const std::string& raw, int lineNo, int* status) {
     }
     double s;
     if (w.size() == 3 && w[1] == "advance" && ParseNumber(w[2], s)) {
+      // The clock holds the years 1 to 9999, as a phone's does; a move past them is refused,
+      // not dropped without a word.
+      bool fits =
+          std::fabs(s) < 1e12 && ww::DateTime::FromSeconds(clock->Now().ToSeconds() + int64_t(std::floor(s))).IsValid();
+      if (!fits) return bad("clock advance would move the clock outside the years 1 to 9999");
       clock->Advance(s);
       return true;
     }
@@ -199,8 +201,9 @@ bool Driver::Execute(const std::string& raw, int lineNo, int* status) {
   if (cmd == "touch") {
     double x, y;
     if (w.size() != 4 || (w[1] != "down" && w[1] != "move" && w[1] != "up") || !ParseNumber(w[2], x) ||
-        !ParseNumber(w[3], y))
-      return bad("touch takes 'down|move|up X Y' in canvas units");
+        !ParseNumber(w[3], y) || std::fabs(x) > kMaxCanvasReach || std::fabs(y) > kMaxCanvasReach)
+      return bad("touch takes 'down|move|up X Y' in canvas units (within " + std::to_string(long(kMaxCanvasReach)) +
+                 " of the origin)");
     ww::Vec2 p{float(x), float(y)};
     if (w[1] == "down")
       scene.input.PressFinger(p);
@@ -246,6 +249,10 @@ bool Driver::Execute(const std::string& raw, int lineNo, int* status) {
   }
   if (cmd == "screenshot") {
     if (w.size() != 2) return bad("screenshot needs one PNG path");
+    // The picture replaces a file; a directory, FIFO, device or link in its place is left be.
+    struct stat st {};
+    if (::lstat(w[1].c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+      return Fail(lineNo, line, "screenshot refused: " + w[1] + " exists and is not a regular file", 3, status);
     std::string err;
     if (!runner_.host().SaveScreenshot(scene, w[1], &err))
       return Fail(lineNo, line, "screenshot failed: " + err, 3, status);
@@ -258,13 +265,18 @@ int Driver::Run(std::istream& in) {
   std::string line;
   int lineNo = 0;
   int status = 0;
-  while (std::getline(in, line)) {
+  while (QuitSignal() == 0 && std::getline(in, line)) {
     ++lineNo;
-    if (!Execute(line, lineNo, &status)) return status;
+    if (!Execute(line, lineNo, &status)) break;
     if (ww::App::Get().quitRequested) {  // the game itself quit (the quit panel)
       runner_.Quit();
       return 0;
     }
+  }
+  // A signal (also one that cut a read of the script short) ends the run as a quit would.
+  if (int signal = QuitSignal(); signal != 0 && !quit_) {
+    runner_.Quit();
+    return 128 + signal;
   }
   return status;
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/GameScene.h"
+#include "app/QuitSignals.h"
 #include "platform/App.h"
 #include "platform/Audio.h"
 #include "platform/LocalAdNetwork.h"
@@ -42,9 +43,6 @@ bool GameRunner::Init(const RunOptions& o) {
     std::fprintf(stderr, "whiskerwall: cannot use data directory %s\n", app.dataDir.c_str());
     return false;
   }
-  settings_ = std::make_unique<ww::SettingsStore>(app.dataDir + "/settings.json");
-  app.settings = settings_.get();
-
   if (o.headless || o.now) {
     // A clock that moves with the frames, so a scripted day passes the same way every run.
     manualClock_ = std::make_unique<ww::ManualClock>(o.now ? *o.now : ww::SystemClock().Now());
@@ -53,6 +51,9 @@ bool GameRunner::Init(const RunOptions& o) {
     systemClock_ = std::make_unique<ww::SystemClock>();
     app.clock = systemClock_.get();
   }
+  // After the clock: a settings file that cannot be read is kept aside under its time.
+  settings_ = std::make_unique<ww::SettingsStore>(app.dataDir + "/settings.json");
+  app.settings = settings_.get();
 
   host_ = o.headless ? ww::CreateHeadlessHost() : ww::CreateWindowHost();
   ww::HostConfig hc;
@@ -107,7 +108,7 @@ int GameRunner::RunWindow() {
   std::vector<ww::AppEvent> events;
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  while (!app.quitRequested) {
+  while (!app.quitRequested && QuitSignal() == 0) {
     events.clear();
     host_->PollEvents(*scene_, events);
     bool quit = false;

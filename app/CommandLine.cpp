@@ -1,0 +1,92 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+
+#include "core/TextManager.h"
+
+namespace {
+
+std::string LanguageList() {
+  std::string names;
+  for (int i = 0; i < kLanguageCount; ++i) names += (i ? ", " : "") + std::string(LanguageName(Language(i)));
+  return names;
+}
+
+bool CheckDataDir(const std::string& dir, std::string* why) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) {
+    *why = "--data-dir " + dir + " is not a directory";
+    return false;
+  }
+  fs::create_directories(dir, ec);
+  if (!fs::is_directory(dir, ec)) {
+    *why = "--data-dir " + dir + " cannot be made" + (ec ? ": " + ec.message() : "");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ParseIsoDateTime(const std::string& s, ww::DateTime& out) {
+  static constexpr char kShape[] = "dddd-dd-ddTdd:dd:dd";
+  if (s.size() != sizeof kShape - 1) return false;
+  for (size_t i = 0; i < s.size(); ++i) {
+    bool digit = s[i] >= '0' && s[i] <= '9';
+    if (kShape[i] == 'd' ? !digit : s[i] != kShape[i]) return false;
+  }
+  auto num = [&](size_t at, size_t n) { return std::stoi(s.substr(at, n)); };
+  ww::DateTime t{num(0, 4), num(5, 2), num(8, 2), num(11, 2), num(14, 2), num(17, 2)};
+  if (!t.IsValid()) return false;
+  out = t;
+  return true;
+}
+
+CommandLine ReadCommandLine(int argc, const char* const* argv) {
+  CommandLine c;
+  RunOptions& o = c.options;
+  auto mistake = [&](const std::string& why) {
+    c.exitNow = 2;
+    c.message = why;
+    return c;
+  };
+
+  CLI::App cli{"Whiskerwall: a merge-defence game with cats"};
+  std::string now;
+  uint64_t seed = 0;
+  cli.add_flag("--headless", o.headless, "Run without a window at 60 fixed steps a second, driven by a script");
+  cli.add_option("--data-dir", o.dataDir, "Persistent data directory (the save file is DIR/myinfo.txt)");
+  auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source");
+  cli.add_option("--now", now, "Device clock at start, YYYY-MM-DDTHH:MM:SS (local time)");
+  cli.add_option("--device-language", o.deviceLanguage, "Device language: " + LanguageList() + " (English by default)");
+  cli.add_option("--script", o.script, "Driver script (standard input when none is named)");
+  cli.add_option("--size", o.width, "Window or picture width in pixels; the height follows 9:16")
+      ->check(CLI::Range(90, 4320));
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // --help comes as a parse error that succeeds; CLI11 prints the help itself.
+    if (e.get_exit_code() == int(CLI::ExitCodes::Success)) {
+      c.exitNow = cli.exit(e);
+      return c;
+    }
+    return mistake(e.what());
+  }
+
+  if (*seedOpt) o.seed = seed;
+  if (!now.empty()) {
+    ww::DateTime t;
+    if (!ParseIsoDateTime(now, t))
+      return mistake("--now needs a real date and time as YYYY-MM-DDTHH:MM:SS, not " + now);
+    o.now = t;
+  }
+  if (!LanguageFromName(o.deviceLanguage))
+    return mistake("--device-language takes one of " + LanguageList() + ", not " + o.deviceLanguage);
+  o.height = o.width * 16 / 9;
+  if (!o.script.empty() && !o.headless) return mistake("--script needs --headless");
+  std::string why;
+  if (!o.dataDir.empty() && !CheckDataDir(o.dataDir, &why)) return mistake(why);
+  return c;
+}
