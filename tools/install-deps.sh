@@ -5,7 +5,8 @@ set -euo pipefail
 PKGS=(build-essential cmake ninja-build pkg-config
       libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
       libgmp-dev nlohmann-json3-dev libtweeny-dev libcli11-dev libfmt-dev
-      libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk)
+      libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk
+      clang libclang-rt-14-dev)  # clang's libFuzzer, for fuzzing the save loader by hand
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
