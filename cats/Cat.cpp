@@ -133,6 +133,14 @@ void Cat::OnEnable() {
 }
 
 void Cat::OnDisable() {
+  // However a cat leaves the board, no merge waits for it, and it waits in the pool as a
+  // fresh one: no busy flag, no animation, no look of its last life.
+  if (auto* gm = GameManager::Instance; gm && unionPartner) gm->CancelUnion(this);
+  unionPartner = nullptr;
+  isUnion = false;
+  scene().tweens.Kill(gameObject);
+  gameObject->transform.localScale = {1, 1, 1};
+  SetSortingOrder(kRestOrder);
   catSlot = nullptr;
   // A cat that leaves the board while the ice boss holds it comes back from the pool free.
   isLock = false;

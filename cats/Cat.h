@@ -43,8 +43,9 @@ class Cat : public ww::Behaviour {
   float range = 0;
   float attackSpeed = 1;  // attacks per second
   float skillValue = 0, skillValue2 = 0;
-  bool isUnion = false;  // inside a make/merge/squad animation
-  bool isLock = false;   // locked by a boss
+  bool isUnion = false;         // inside a make/merge/squad animation
+  Cat* unionPartner = nullptr;  // the other cat of the merge this one is in, if any
+  bool isLock = false;          // locked by a boss
 
   ww::Animator* anim = nullptr;                      // triggers "Attack", "Idle"; boolean "Lock"
   std::vector<ww::SpriteRenderer*> spriteRenderers;  // body layers (field look)

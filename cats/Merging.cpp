@@ -20,6 +20,8 @@ constexpr float kPopHold = 0.1f;
 constexpr float kPopFade = 0.2f;
 
 bool Alive(const Cat* c) { return c && c->gameObject->activeSelf(); }
+// The two cats are still in the merge that paired them.
+bool Paired(const Cat* a, const Cat* b) { return a->unionPartner == b && b->unionPartner == a; }
 
 // The element colour of a cat; typeColors holds one colour per element, fire first.
 ww::Color ElementColor(const GameManager& gm, const Cat& cat) {
@@ -90,16 +92,17 @@ ww::Routine GameManager::UnionCor(Cat* cat1, Cat* cat2) {
   if (cat1->isUnion || cat2->isUnion) co_return;
   cat1->isUnion = true;
   cat2->isUnion = true;
+  cat1->unionPartner = cat2;
+  cat2->unionPartner = cat1;
   co_await ww::WaitSeconds(kUnionStartDelay);
 
   ww::Scene& s = scene();
-  // Either cat may have left the board in the meantime (a boss took its last grade).
-  if (!Alive(cat1) || !Alive(cat2) || !cat2->catSlot) {
-    if (Alive(cat1)) {
-      cat1->isUnion = false;
-      if (cat1->catSlot) CatSetSlot(cat1, cat1->catSlot, false);
-    }
-    if (Alive(cat2)) cat2->isUnion = false;
+  // A cat that left the board in the meantime (a boss took its last grade) has already
+  // sent its partner back to rest.
+  if (!Paired(cat1, cat2)) co_return;
+  if (!cat2->catSlot) {
+    CancelUnion(cat2);
+    cat2->isUnion = false;
     co_return;
   }
   ww::Vec3 meet = cat2->catSlot->gameObject->position();
@@ -114,17 +117,15 @@ ww::Routine GameManager::UnionCor(Cat* cat1, Cat* cat2) {
   s.tweens.MoveBy(cat1->gameObject, {1, 0, 0}, kUnionSlide).SetEase(unionEase);
   s.tweens.MoveBy(cat2->gameObject, {-1, 0, 0}, kUnionSlide).SetEase(unionEase).OnComplete([this, cat1, cat2] {
     ww::Scene& sc = scene();
-    if (!Alive(cat2) || !cat2->catSlot) {
-      // The partner vanished mid-slide: the dragged cat simply goes home.
-      if (Alive(cat1)) {
-        cat1->isUnion = false;
-        cat1->gameObject->transform.localScale = {1, 1, 1};
-        cat1->SetSortingOrder(Cat::kRestOrder);
-        if (cat1->gradeText && canvas150) cat1->gradeText->SetParent(canvas150);
-        if (cat1->catSlot) CatSetSlot(cat1, cat1->catSlot, false);
-      }
+    if (!Paired(cat1, cat2)) return;
+    if (!cat2->catSlot) {
+      CancelUnion(cat2);
+      cat2->isUnion = false;
       return;
     }
+    // From here the merge cannot be undone: the dragged cat goes, its partner gains.
+    cat1->unionPartner = nullptr;
+    cat2->unionPartner = nullptr;
     if (AudioManager::Instance) AudioManager::Instance->PlaySound("Union", 1);
     if (myInfo.rebirthCnt == 0 && myInfo.stage == 2 && myInfo.tutorial == 1) {
       isTutorial = true;
@@ -134,14 +135,12 @@ ww::Routine GameManager::UnionCor(Cat* cat1, Cat* cat2) {
     }
     cat2->gameObject->transform.localScale = bigVector;
     sc.tweens.Scale(cat2->gameObject, {1, 1, 1}, kPopGrow);
-    if (Alive(cat1)) {
-      if (cat1->catSlot) RemoveSlotData(cat1->catSlot);
-      cat1->SetSortingOrder(Cat::kMergedOrder);
-      if (cat1->gradeText && canvas150) cat1->gradeText->SetParent(canvas150);
-      cat1->gameObject->transform.localScale = {1, 1, 1};
-      cat1->isUnion = false;
-      DespawnCat(cat1);
-    }
+    if (cat1->catSlot) RemoveSlotData(cat1->catSlot);
+    cat1->SetSortingOrder(Cat::kMergedOrder);
+    if (cat1->gradeText && canvas150) cat1->gradeText->SetParent(canvas150);
+    cat1->gameObject->transform.localScale = {1, 1, 1};
+    cat1->isUnion = false;
+    DespawnCat(cat1);
     cat2->SetSortingOrder(Cat::kMergedOrder);
     if (cat2->gradeText && canvas150) cat2->gradeText->SetParent(canvas150);
     // A make slot just came free.
@@ -156,6 +155,20 @@ ww::Routine GameManager::UnionCor(Cat* cat1, Cat* cat2) {
       if (autoMerge && Alive(cat2) && cat2->catSlot && !cat2->catSlot->isField) AutoMerge(cat2);
     });
   });
+}
+
+void GameManager::CancelUnion(Cat* leaving) {
+  Cat* partner = leaving ? leaving->unionPartner : nullptr;
+  if (leaving) leaving->unionPartner = nullptr;
+  if (!partner || partner->unionPartner != leaving) return;
+  partner->unionPartner = nullptr;
+  // Its slide stops, and with it the merge's last step, which rides on the slide.
+  scene().tweens.Kill(partner->gameObject);
+  partner->isUnion = false;
+  partner->gameObject->transform.localScale = {1, 1, 1};
+  partner->SetSortingOrder(Cat::kRestOrder);
+  if (partner->gradeText && canvas150) partner->gradeText->SetParent(canvas150);
+  if (partner->catSlot && Alive(partner)) CatSetSlot(partner, partner->catSlot, false);
 }
 
 void Cat::UpGrade() {

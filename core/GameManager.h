@@ -213,6 +213,7 @@ class GameManager : public ww::Behaviour {
   void Recycle();
   void MakeGradeUp();
   ww::Routine UnionCor(Cat* cat1, Cat* cat2);
+  void CancelUnion(Cat* leaving);  // a cat leaves the board mid-merge: its partner goes back to rest
   void CatUpGradeProc(Cat* cat);
   void AutoMerge(Cat* cat1, Cat* cat2);
   void AutoMerge(Cat* cat);

@@ -83,6 +83,42 @@ TEST_F(BoardTest, TheBossesGradeLoss) {
   Frames(1);
 }
 
+TEST_F(BoardTest, ACatTakenOffTheBoardMidMergeLeavesItsPartnerFree) {
+  struct Case {
+    const char* taken;
+    int takenSlot, keptSlot;
+  };
+  // The cat of slot 16 is dragged onto its equal in slot 15; during the slide the dark
+  // boss takes the last grade of one of them.
+  for (const Case& c : {Case{"the partner", 15, 16}, Case{"the dragged cat", 16, 15}}) {
+    SCOPED_TRACE(c.taken);
+    StartWith({{15, 0, 1}, {16, 0, 1}});
+    gm().myInfo.unionPercent = -1;
+    Cat* kept = CatIn(c.keptSlot);
+    Cat* taken = CatIn(c.takenSlot);
+    Drag(16, 15);
+    Seconds(0.1f);
+    ASSERT_TRUE(kept->isUnion) << "the slide is on";
+    taken->DownGrade();
+    Seconds(1);
+
+    // No merge, no free grade: the other cat is back in its own slot, at rest.
+    EXPECT_FALSE(kept->isUnion);
+    EXPECT_EQ(Board(), (std::vector<Seat>{{c.keptSlot, 0, 1}}));
+    EXPECT_EQ(SavedBoard(), Board());
+    EXPECT_NEAR(kept->gameObject->position().x, Slot(c.keptSlot)->gameObject->position().x, 0.01f);
+    EXPECT_NEAR(kept->gameObject->position().y, Slot(c.keptSlot)->gameObject->position().y, 0.01f);
+    EXPECT_EQ(kept->gameObject->transform.localScale.x, 1);
+    Drag(c.keptSlot, 17);
+    EXPECT_EQ(CatIn(17), kept) << "it can be lifted again";
+
+    // The boss's victim waits in the pool as a fresh cat would.
+    taken->gameObject->SetActive(true);
+    EXPECT_FALSE(taken->isUnion);
+    taken->gameObject->SetActive(false);
+  }
+}
+
 TEST_F(BoardTest, AutomaticMergesNeedTheBoostAndTheSetting) {
   struct Case {
     bool boost;
