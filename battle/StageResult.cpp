@@ -153,7 +153,9 @@ void GameManager::StageClear() {
   SetRewardText(*this, step.textEntry);
 
   if (boss) BossDie();
-  if (!(m == 4 && myInfo.bossFail == 1)) myInfo.stage += 1;
+  // In the boss-fail state the stage before the boss is played again and again.
+  const bool climbed = !(m == 4 && myInfo.bossFail == 1);
+  if (climbed) myInfo.stage += 1;
 
   if (auto* pools = ObjectPoolManager::Instance)
     for (const ww::Vec3& pos : clearEffectPos)
@@ -167,7 +169,8 @@ void GameManager::StageClear() {
 
   GrowHitPoints();
 
-  if (myInfo.stage <= kLastFieldSlotStage && (myInfo.stage < 6 || boss)) FieldSlotOpen();
+  // A replay climbs nothing, so it opens nothing: losing a boss on purpose farms no slots.
+  if (climbed && myInfo.stage <= kLastFieldSlotStage && (myInfo.stage < 6 || boss)) FieldSlotOpen();
   // Reaching lastStage offers the rebirth; that screen is not on this board yet, and the
   // boss box above is held back for it.
   for (CatSlot* slot : fieldSlots)

@@ -330,6 +330,9 @@ void GameManager::SetFieldSlot() {
 }
 
 void GameManager::FieldSlotOpen() {
+  // Start-up opens this many again; no map has more field slots than the ids 15 to 26.
+  constexpr int kFieldSlotIds = kSlotCount - CatSlot::kFirstFieldId;
+  if (myInfo.fieldSlotCnt >= kFieldSlotIds) return;
   myInfo.fieldSlotCnt += 1;
   for (CatSlot* s : fieldSlots) {
     if (s && !s->gameObject->activeSelf()) {

@@ -114,11 +114,17 @@ TEST_F(StageClearTest, FieldSlotsOpenEarlyAndAfterBossesUpToFifty) {
   struct Case {
     int stage;
     int opened;
+    int bossFail = 0;
+    int slots = 3;
   };
-  for (const Case& c :
-       {Case{4, 1}, Case{5, 1}, Case{6, 0}, Case{9, 0}, Case{10, 1}, Case{45, 1}, Case{49, 0}, Case{50, 0}}) {
-    SCOPED_TRACE(c.stage);
-    Quiet(Player(c.stage));
+  // The replay of the stage before a lost boss climbs nothing, so it opens nothing.
+  for (const Case& c : {Case{4, 1}, Case{5, 1}, Case{6, 0}, Case{9, 0}, Case{10, 1}, Case{45, 1}, Case{49, 0},
+                        Case{50, 0}, Case{4, 0, 1, 5}}) {
+    SCOPED_TRACE(testing::Message() << "stage " << c.stage << " bossFail " << c.bossFail << " slots " << c.slots);
+    MyInfo m = Player(c.stage);
+    m.bossFail = c.bossFail;
+    m.fieldSlotCnt = c.slots;
+    Quiet(m);
     int before = gm().myInfo.fieldSlotCnt;
     int open = 0;
     for (CatSlot* s : gm().fieldSlots) open += s->gameObject->activeSelf();

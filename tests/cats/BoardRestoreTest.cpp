@@ -68,9 +68,9 @@ TEST_F(BoardTest, ClosedSlotsShowTheirLockedLookAndOpenOneByOne) {
   EXPECT_EQ(gm().myInfo.fieldSlotCnt, 4);
   EXPECT_TRUE(gm().fieldSlots[3]->gameObject->activeSelf());
   EXPECT_FALSE(gm().fieldSlots[3]->lockedObj->activeSelf());
-  // With every field slot open only the count moves.
+  // The count stops with the map's twelve field slots.
   for (int i = 0; i < 20; ++i) gm().FieldSlotOpen();
-  EXPECT_EQ(gm().myInfo.fieldSlotCnt, 24);
+  EXPECT_EQ(gm().myInfo.fieldSlotCnt, 12);
   for (CatSlot* s : gm().fieldSlots) EXPECT_TRUE(s->gameObject->activeSelf());
 }
 
