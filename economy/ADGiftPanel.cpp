@@ -109,6 +109,8 @@ void ADGiftPanel::OkBtnClick() {
     maskPanel = nullptr;
   }
   ww::GameObject* from = itemImage ? itemImage->gameObject : gameObject;
+  // One gift, one payment: it stays in sight while the UFO takes it away, but untouchable.
+  if (id <= 2 && ufo) ufo->GiftPaid();
   switch (id) {
     case 0:
       gm->FlyProc(cnt, 0, from, -300, 300);
@@ -122,8 +124,10 @@ void ADGiftPanel::OkBtnClick() {
       UFO* leaving = ufo;
       scene().tweens.DelayedCall(
           gm, 1.1f,
-          [leaving] {
+          [this, leaving] {
             if (leaving) leaving->gameObject->SetActive(false);
+            // The panel goes with it, unless another offer (a failed stage's) has opened it since.
+            if (IsShown() && id <= 2) gameObject->SetActive(false);
           },
           /*realTime=*/true);
       break;

@@ -90,9 +90,13 @@ void UFO::OnDisable() {
 }
 
 void UFO::GiftBtnClick() {
-  if (!adGiftPanel) return;
+  if (!adGiftPanel || (giftBtn && !giftBtn->interactable)) return;
   adGiftPanel->id = scene().random.Range(0, 3);
   adGiftPanel->gameObject->SetActive(true);
+}
+
+void UFO::GiftPaid() {
+  if (giftBtn) giftBtn->interactable = false;
 }
 
 void UFO::ShowAdPanel() {

@@ -26,6 +26,7 @@ class UFO : public ww::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void GiftBtnClick();
+  void GiftPaid();  // its offer has paid: the gift takes no more taps
   void ShowAdPanel();
 };
 

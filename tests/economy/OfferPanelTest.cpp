@@ -182,6 +182,37 @@ TEST_F(OfferPanelTest, TheUFODropsAGiftThatOpensAnOfferAndLeavesWithIt) {
   EXPECT_FALSE(ufo.giftBtn->gameObject->activeSelf());
 }
 
+TEST_F(OfferPanelTest, APaidGiftTakesNoMoreTapsAndLeavesWithItsUFO) {
+  for (int kind : {0, 1, 2}) {
+    SCOPED_TRACE(kind);
+    Start();
+    UFO& ufo = *gm().ufo;
+    ufo.gameObject->SetActive(true);
+    Seconds(8);
+    ufo.giftBtn->Press();
+    Frames(1);
+    ASSERT_TRUE(gift().IsShown());
+    // The offer of this kind, whatever the tap drew.
+    gift().gameObject->SetActive(false);
+    ShowGift(kind);
+    int stars = gm().myInfo.tear, diamonds = gm().myInfo.diamond;
+    gift().okBtn->Press();
+    for (int i = 0; i < 180 && gift().IsShown(); ++i) Frames(1);
+    ASSERT_FALSE(gift().IsShown()) << "the advert paid";
+
+    // Tapping the gift again, while the UFO is still on its way out, opens no second offer.
+    if (ufo.giftBtn->gameObject->activeInHierarchy()) ufo.giftBtn->Press();
+    Frames(1);
+    EXPECT_FALSE(gift().IsShown());
+    Seconds(1.2f);
+    EXPECT_FALSE(ufo.gameObject->activeSelf());
+    Seconds(2);
+    EXPECT_EQ(gm().myInfo.adCnt, 1);
+    EXPECT_EQ(gm().myInfo.tear - stars + gm().myInfo.diamond - diamonds, gift().cnt) << "paid once";
+    runner.reset();
+  }
+}
+
 TEST_F(OfferPanelTest, ANewCatIsAnnouncedWithItsFirstCopy) {
   Start();
   NewCatPanel& panel = *gm().newCatPanel;
