@@ -80,6 +80,7 @@ void GameManager::Start() {
   StartRoutine(TimeCor());
   StartRoutine(WaitFrameCor());
   StartRoutine(NewImageCor());
+  CheckItemList();
   if (myInfo.isRebirth == 0) CheckBox();
   CheckItem();
   ChapterRewardGauge();

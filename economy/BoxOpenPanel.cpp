@@ -247,6 +247,9 @@ void BoxOpenPanel::EndBtnClick() { gameObject->SetActive(false); }
 BoxPools BoxOpenPanel::Pools() const {
   BoxPools p{normalCats, rareCats, epicCats, legendCats, 1, nullptr};
   if (GameManager* gm = GameManager::Instance) {
+    // Levels rise on screens of their own: a card that reached its cap since the last draw
+    // must not drop again.
+    gm->CheckItemList();
     p.unlockedTypeCnt = gm->myInfo.unlockedTypeCnt;
     p.itemList = &gm->itemList;
   }
