@@ -166,6 +166,17 @@ void ChapterPanel::Update() {
   }
 }
 
+void ChapterPanel::OnDisable() {
+  // Closed during the move, the screen takes the player to the new chapter at once rather
+  // than change the map under a stage already under way.
+  if (moving_) {
+    scene().tweens.Kill(gameObject);
+    scene().tweens.CancelDelayed(this);
+    ArriveAtNextChapter();
+  }
+  Screen::OnDisable();
+}
+
 void ChapterPanel::xBtnClick() {
   if (AudioManager::Instance) AudioManager::Instance->PlaySound("Button", 1);
   gameObject->SetActive(false);
@@ -194,18 +205,18 @@ void ChapterPanel::ContentXMove(int id) {
       .SetEase(moveEase)
       .OnComplete([this] {
         scene().tweens.DelayedCall(
-            this, kSettleTime,
-            [this] {
-              moving_ = false;
-              if (scrollRect) scrollRect->enabled = true;
-              GameManager* gm = Gm();
-              if (!gm) return;
-              gm->myInfo.chapter += 1;
-              gm->ChangeMap();
-              if (ChapterEntry* e = EntryOf(gm->myInfo.chapter))
-                if (e->lockObj) e->lockObj->SetActive(false);
-              gm->SaveMyInfo();
-            },
-            /*realTime=*/true);
+            this, kSettleTime, [this] { ArriveAtNextChapter(); }, /*realTime=*/true);
       });
+}
+
+void ChapterPanel::ArriveAtNextChapter() {
+  moving_ = false;
+  if (scrollRect) scrollRect->enabled = true;
+  GameManager* gm = Gm();
+  if (!gm) return;
+  gm->myInfo.chapter += 1;
+  gm->ChangeMap();
+  if (ChapterEntry* e = EntryOf(gm->myInfo.chapter))
+    if (e->lockObj) e->lockObj->SetActive(false);
+  gm->SaveMyInfo();
 }

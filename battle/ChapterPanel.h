@@ -72,6 +72,7 @@ class ChapterPanel : public Screen {
 
   void OnEnable() override;
   void Update() override;
+  void OnDisable() override;  // a move still under way ends at once
 
   // The stage rules end a chapter: show the screen and move on to the next one.
   void OpenNextChapter();
@@ -89,6 +90,7 @@ class ChapterPanel : public Screen {
 
  private:
   ChapterEntry* EntryOf(int chapter) const;
+  void ArriveAtNextChapter();  // the end of the move: one chapter more, its map loaded
   bool moving_ = false;
 };
 

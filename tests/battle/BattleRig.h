@@ -2,12 +2,25 @@
 // The whole game scene for the enemies, the stage loop and the maps: the result rules'
 // player-at-a-stage rig, plus enemies put on the path by hand and the floating texts they
 // leave.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "StageClearRig.h"
 #include "battle/MapLayout.h"
 #include "ui/FadeText.h"
+
+// How far a point lies from a road of waypoints, in world units.
+inline float DistanceToPath(ww::Vec3 p, const std::vector<ww::Vec3>& path) {
+  float best = 1e9f;
+  for (size_t i = 0; i + 1 < path.size(); ++i) {
+    ww::Vec3 a = path[i], d = path[i + 1] - a;
+    float len2 = d.x * d.x + d.y * d.y;
+    float t = len2 > 0 ? std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / len2, 0.f, 1.f) : 0;
+    best = std::min(best, ww::Distance2D(p, a + d * t));
+  }
+  return best;
+}
 
 class BattleTest : public ResultTest {
  protected:

@@ -77,17 +77,6 @@ TEST(MapData, AMissingChapterPlaysOnChapterZerosMap) {
   EXPECT_EQ(missing.fieldSlots.size(), 12u);
 }
 
-float DistanceToPath(ww::Vec3 p, const std::vector<ww::Vec3>& path) {
-  float best = 1e9f;
-  for (size_t i = 0; i + 1 < path.size(); ++i) {
-    ww::Vec3 a = path[i], d = path[i + 1] - a;
-    float len2 = d.x * d.x + d.y * d.y;
-    float t = len2 > 0 ? std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / len2, 0.f, 1.f) : 0;
-    best = std::min(best, ww::Distance2D(p, a + d * t));
-  }
-  return best;
-}
-
 // Length of road within `range` of a point.
 float Reach(ww::Vec3 p, const std::vector<ww::Vec3>& path, float range) {
   float total = 0;
