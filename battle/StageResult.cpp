@@ -110,6 +110,43 @@ bool GameManager::CheckLastStage() {
   return std::find(chapterFirstStages.begin(), chapterFirstStages.end(), bossStage) != chapterFirstStages.end();
 }
 
+// ---------------------------------------------------------------- after a restart
+
+// A chapter ends with the box of its last boss, which is given unless that boss's clear
+// reaches the final stage (the rebirth takes over there).
+int GameManager::ChapterOfStage(int stage) const {
+  int chapter = 0;
+  for (int boss : chapterFirstStages)
+    if (boss % 5 == 0 && boss < stage && boss + 1 != lastStage) ++chapter;
+  return chapter;
+}
+
+// The box of a boss moves the chapter on when it closes; a game that ended after the box
+// was opened and before it closed never made the move. The stage says where the chapter
+// should be; a boss box still pending makes the last move itself when it closes.
+void GameManager::CatchUpChapter() {
+  const bool boxPending = myInfo.isRebirth == 0 && (myInfo.bossBoxCnt > 0 || myInfo.lastBossBoxCnt > 0);
+  const int owed = ChapterOfStage(myInfo.stage) - (boxPending ? 1 : 0);
+  if (myInfo.chapter >= owed) return;
+  ww::Log::Error("chapter " + std::to_string(myInfo.chapter) + " lags behind stage " + std::to_string(myInfo.stage) +
+                 "; moved on to chapter " + std::to_string(owed));
+  myInfo.chapter = owed;
+}
+
+// A boss box granted before a restart comes back without the step its closing owed the
+// ladder; the record says which step that is: the chapter move where the stage has left
+// the chapter, else the next group.
+void GameManager::ResumeBossBoxClosing() {
+  if (!boxOpenPanel || boxOpenPanel->closeAction) return;
+  if (myInfo.bossBoxCnt <= 0 && myInfo.lastBossBoxCnt <= 0) return;
+  boxOpenPanel->closeAction = [this] {
+    if (myInfo.chapter < ChapterOfStage(myInfo.stage))
+      NextChapterProc();
+    else
+      NextStageSet();
+  };
+}
+
 // ---------------------------------------------------------------- clear
 
 void GameManager::StageClear() {

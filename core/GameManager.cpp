@@ -53,6 +53,7 @@ void GameManager::Awake() {
   ReadClockValues();
   ReadHitPoints();
   SetPercent();
+  CatchUpChapter();
   StartUpBoard();
   numberSymbol = BuildNumberSymbols();
   SetAllCatStats();
@@ -81,7 +82,10 @@ void GameManager::Start() {
   StartRoutine(WaitFrameCor());
   StartRoutine(NewImageCor());
   CheckItemList();
-  if (myInfo.isRebirth == 0) CheckBox();
+  if (myInfo.isRebirth == 0) {
+    CheckBox();
+    ResumeBossBoxClosing();
+  }
   CheckItem();
   ChapterRewardGauge();
 }

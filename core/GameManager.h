@@ -159,6 +159,10 @@ class GameManager : public ww::Behaviour {
   void NextStageSet();     // lays out the next stage group (the boss box's closing action)
   void NextChapterProc();  // the chapter move, then the next group
   bool CheckLastStage();   // the strip's boss is the last boss of a chapter
+
+  int ChapterOfStage(int stage) const;  // the chapter an unbroken game plays that stage in
+  void CatchUpChapter();                // start-up: a chapter move a restart cut off is made up
+  void ResumeBossBoxClosing();          // start-up: a boss box from before a restart still leads on
   void SetBG();
   void ChapterBtnClick();
 

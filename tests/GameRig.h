@@ -15,6 +15,7 @@
 #include "cats/Cat.h"
 #include "cats/CatSlot.h"
 #include "core/SaveFile.h"
+#include "economy/BoxOpenPanel.h"
 #include "platform/App.h"
 #include "platform/RecordingAudio.h"
 #include "platform/Storage.h"
@@ -106,6 +107,25 @@ class GameRig : public GameFixture {
   void Drag(int from, int to) {
     std::string why;
     EXPECT_TRUE(DragCat(*runner, from, to, &why)) << why;
+  }
+
+  BoxOpenPanel& box() { return *gm().boxOpenPanel; }
+  // Taps through the box on screen as a player would; returns how many prizes it handed
+  // out beyond the draws the box rolled (0 when every draw paid once).
+  int OpenShownBox() {
+    EXPECT_TRUE(box().IsShown());
+    box().boxBtn->Press();
+    Seconds(4);  // shake, flash, first draw
+    for (int guard = 0; guard < 20 && !box().resultView->activeSelf(); ++guard) {
+      while (!box().nextBtn->interactable) Frames(1);  // a legend spin
+      box().nextBtn->Press();
+      Seconds(0.5f);
+    }
+    EXPECT_TRUE(box().resultView->activeSelf());
+    int extra = box().resultcnt - (box().cnt + 1);
+    box().endBtn->Press();
+    Frames(2);
+    return extra;
   }
 
   ww::RecordingAudio* Audio() { return dynamic_cast<ww::RecordingAudio*>(ww::App::Get().audio); }

@@ -1,5 +1,8 @@
-// The move to the next chapter after a chapter's last boss: the road changes under the
-// enemies walking it.
+// What a boss's box leads to once it closes (the next group of stages, at a chapter's last
+// boss the move to the next chapter), also when the game restarts in between; and the road
+// changing under the enemies walking it.
+#include <array>
+
 #include "BattleRig.h"
 #include "battle/ChapterPanel.h"
 #include "economy/BoxOpenPanel.h"
@@ -52,6 +55,52 @@ TEST_F(ChapterMoveTest, NoEnemyWalksBetweenTwoRoads) {
     EXPECT_GT(size_t(walkers[2]->curPos), gm().moveList.size() / 2);
     EXPECT_LT(size_t(walkers[0]->curPos), gm().moveList.size() / 2);
   }
+}
+
+TEST_F(ChapterMoveTest, ARestartBeforeTheBossBoxClosesKeepsTheLadder) {
+  struct Case {
+    int boss;
+    int chapterAfter;
+    std::array<int, 5> group;  // the next group's elements, where they are fixed
+  };
+  for (const Case& c : {Case{20, 0, {1, 0, 0, 0, 1}}, Case{100, 1, {}}}) {
+    SCOPED_TRACE(c.boss);
+    MyInfo m = Player(c.boss);
+    m.fieldSlotCnt = 12;
+    m.stageDescs = {3, 0, 2, 0, 4};  // what the strip held for the group just beaten
+    StartWith(m);
+    HoldStageLoop();
+    gm().StageClear();
+    Seconds(1.1f);
+    ASSERT_TRUE(box().IsShown());
+    Restart();
+    ASSERT_TRUE(box().IsShown()) << "the box is still the player's";
+    OpenShownBox();
+    Seconds(2.5f);  // the chapter move, if there is one
+    EXPECT_EQ(gm().myInfo.stage, c.boss + 1);
+    EXPECT_EQ(gm().myInfo.chapter, c.chapterAfter);
+    EXPECT_EQ(gm().map->chapter, c.chapterAfter);
+    EXPECT_EQ(Saved().chapter, c.chapterAfter);
+    if (c.group != std::array<int, 5>{})
+      EXPECT_EQ(gm().myInfo.stageDescs, c.group);
+    else
+      EXPECT_NE(gm().myInfo.stageDescs, m.stageDescs) << "a new group is laid out";
+  }
+}
+
+TEST_F(ChapterMoveTest, AChapterLeftBehindByARestartIsCaughtUpAtStart) {
+  // The box of boss 100 opened, and the game ended before it closed: no box is pending,
+  // and stage 101 belongs to chapter 1.
+  MyInfo m = Player(101);
+  StartWith(m);
+  EXPECT_EQ(gm().myInfo.chapter, 1);
+  EXPECT_EQ(gm().map->chapter, 1);
+  EXPECT_FALSE(box().IsShown());
+  // A chapter ahead of the stage (a developer's jump) is left as it is.
+  m = Player(100);
+  m.chapter = 1;
+  StartWith(m);
+  EXPECT_EQ(gm().myInfo.chapter, 1);
 }
 
 }  // namespace

@@ -1,16 +1,16 @@
 #pragma once
-// The game scene started on a record written beforehand: a player past the first stages
-// (a beginner's record is reset at start), last seen at a chosen moment.
+// The economy's scene tests: a player past the first stages (a beginner's record is reset
+// at start) with no lessons done, last seen at a chosen moment.
 #include <algorithm>
 #include <string>
 
-#include "GameFixture.h"
+#include "GameRig.h"
 #include "core/DateArr.h"
 #include "core/SaveFile.h"
 #include "platform/App.h"
 #include "platform/RecordingAudio.h"
 
-class EconomyRig : public GameFixture {
+class EconomyRig : public GameRig {
  protected:
   static constexpr ww::DateTime kNow{2026, 12, 23, 12, 0, 0};
 
