@@ -40,7 +40,7 @@ void CatChangePanel::OnEnable() {
   }
   if (auto* tm = TextManager::Instance) {
     tm->SetString(titleText, tm->GetUpgrade(11));
-    screenparts::SayLines(descText, tm->GetUpgrade(12), 42);
+    screenparts::SayLines(descText, tm->GetUpgrade(12));
   }
   if (selectCat) selectCat->sprite = Pick(catSprites, id);
 }

@@ -6,7 +6,7 @@
 #include "core/TextManager.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "platform/Utf8.h"
+#include "ui/LineBreak.h"
 #include "ui/PanelLayout.h"
 
 namespace {
@@ -38,65 +38,7 @@ void Show(ww::Image* image, bool shown) {
   if (image) image->gameObject->SetActive(shown);
 }
 
-bool IsWide(char32_t cp) {
-  return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) || (cp >= 0xAC00 && cp <= 0xD7A3) ||
-         (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
-         (cp >= 0xFFE0 && cp <= 0xFFE6);
-}
-
 }  // namespace
-
-// Labels draw one line per line of text, so a description is broken into lines that fit
-// the frame: at spaces where the language has them, anywhere between wide (CJK) letters.
-// Widths are estimated from the font size, which is close enough for a centred paragraph.
-std::string WrapToWidth(const std::string& text, float fontSize, float width) {
-  const float maxEm = width / fontSize;
-  std::string out, line, word;
-  float lineEm = 0, wordEm = 0;
-  auto flushWord = [&] {
-    if (word.empty()) return;
-    if (!line.empty() && lineEm + wordEm > maxEm) {
-      while (!line.empty() && line.back() == ' ') line.pop_back();
-      out += line + "\n";
-      line.clear();
-      lineEm = 0;
-    }
-    line += word;
-    lineEm += wordEm;
-    word.clear();
-    wordEm = 0;
-  };
-  size_t pos = 0;
-  char32_t cp = 0;
-  while (pos < text.size()) {
-    size_t at = pos;
-    ww::Utf8::NextCodePoint(text, pos, cp);
-    std::string ch = text.substr(at, pos - at);
-    if (cp == '\n') {
-      flushWord();
-      out += line + "\n";
-      line.clear();
-      lineEm = 0;
-    } else if (cp == ' ') {
-      flushWord();
-      if (!line.empty()) {
-        line += ' ';
-        lineEm += 0.3f;
-      }
-    } else if (IsWide(cp) && !(cp >= 0xAC00 && cp <= 0xD7A3)) {
-      // Chinese and Japanese break between any two letters; Hangul words keep their spaces.
-      flushWord();
-      word = ch;
-      wordEm = 1.f;
-      flushWord();
-    } else {
-      word += ch;
-      wordEm += IsWide(cp) ? 1.f : (cp >= 'A' && cp <= 'Z') ? 0.66f : 0.55f;
-    }
-  }
-  flushWord();
-  return out + line;
-}
 
 void TutorialPanel::Awake() {
   Panel::Awake();
@@ -115,7 +57,7 @@ void TutorialPanel::SetInfo(int page) {
   }
   id = page;
   SetLabel(titleText, Word(kInfoTitle[page]));
-  SetLabel(descText, WrapToWidth(Word(kInfoDesc[page]), kDescFont, kDescWidth));
+  panelui::SayWrapped(descText, Word(kInfoDesc[page]));
   if (itemImage && size_t(page) < tutorialDatas.size()) itemImage->sprite = tutorialDatas[size_t(page)].sprite;
   Show(itemImage, true);
   Show(bossFillImage, false);
@@ -130,7 +72,7 @@ void TutorialPanel::SetBoss(int page) {
   }
   id = page;
   SetLabel(titleText, Word(kBossTitle));
-  SetLabel(descText, WrapToWidth(Word(page + kFirstBossDesc), kDescFont, kDescWidth));
+  panelui::SayWrapped(descText, Word(page + kFirstBossDesc));
   if (size_t(page) < bossDatas.size()) {
     if (bossImage) bossImage->sprite = bossDatas[size_t(page)].bossSprite;
     if (bossFillImage) bossFillImage->sprite = bossDatas[size_t(page)].bossFillSprite;

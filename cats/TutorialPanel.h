@@ -45,7 +45,3 @@ class Scene;
 }
 // The panel object (inactive) under the Panels canvas, with its pages' pictures.
 TutorialPanel* BuildTutorialPanel(ww::Scene& scene);
-
-// A paragraph broken into lines of about `width` canvas units at `fontSize`: labels draw
-// one line per line of text.
-std::string WrapToWidth(const std::string& text, float fontSize, float width);

@@ -73,7 +73,7 @@ void CardDescPanel::OnEnable() {
     Say(levelupText, tm->GetUpgrade(7));
     Say(okText, tm->GetUpgrade(8));
     Say(alreadyText, tm->GetUpgrade(9));
-    screenparts::SayLines(notOwnedText, tm->GetUpgrade(14) + "\n" + tm->GetUpgrade(15), 40);
+    screenparts::SayLines(notOwnedText, tm->GetUpgrade(14) + "\n" + tm->GetUpgrade(15));
   }
 }
 
@@ -173,7 +173,7 @@ void CardDescPanel::SetCatStats() {
   SkillRows rows = SkillRowsOf(*data);
   if (tm) {
     Say(skillText, tm->GetCatDesc(rows.skillLabel));
-    screenparts::SayLines(descText, tm->GetCatDesc2(rows.descEntry), 46);
+    screenparts::SayLines(descText, tm->GetCatDesc2(rows.descEntry));
     if (rows.secondLabel >= 0) Say(skill2Text, tm->GetCatDesc(rows.secondLabel));
   }
   Say(skillValueText, rows.skillValue);
@@ -192,7 +192,7 @@ void CardDescPanel::SetItemStats() {
     Say(nameText, tm->GetItem(ItemIndex(id)));
     Say(pctdescText, tm->GetItemDesc(ItemIndex(id)));
     Say(skillText, tm->GetItemDesc(ItemIndex(id)));
-    screenparts::SayLines(descText, tm->GetItemDesc2(ItemIndex(id)), 46);
+    screenparts::SayLines(descText, tm->GetItemDesc2(ItemIndex(id)));
   }
   Say(percentText, ItemValueText(id, data->level));
   if (outLineImage) outLineImage->sprite = Pick(outLineSprites, 2);

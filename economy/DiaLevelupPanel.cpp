@@ -13,7 +13,7 @@ void DiaLevelupPanel::OnEnable() {
   Panel::OnEnable();
   if (auto* tm = TextManager::Instance) {
     tm->SetString(titleText, tm->GetUpgrade(10));
-    screenparts::SayLines(descText, tm->GetShop(12), 38);
+    screenparts::SayLines(descText, tm->GetShop(12));
     if (owner) tm->SetString(costText, std::to_string(owner->diaCost));
   }
 }

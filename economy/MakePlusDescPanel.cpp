@@ -35,7 +35,7 @@ void MakePlusDescPanel::SetText() {
   if (!data || !tm) return;
   tm->SetString(titleText, tm->GetItem(0));
   tm->SetString(cntNameText, tm->GetItemDesc(0));
-  screenparts::SayLines(descText, tm->GetItemDesc2(0), 36);
+  screenparts::SayLines(descText, tm->GetItemDesc2(0));
   tm->SetString(levelText, "LV." + std::to_string(data->level));
   tm->SetString(progressText, std::to_string(data->curCnt) + "/" + std::to_string(data->maxCnt));
   // What each rarity's level-up pays, beside its name.

@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/TextManager.h"
 #include "economy/CardLook.h"
+#include "ui/LineBreak.h"
 #include "ui/PanelLayout.h"
 
 void NewCatPanel::Awake() {
@@ -30,12 +31,7 @@ void NewCatPanel::SetInfo(int cardId) {
     w->SetString(nameText, w->GetCat(id));
     // The first cat of each new element is described by its skill.
     if (RarityOf(id) == Rarity::Normal && ElementOf(id) != Element::Fire) {
-      // Lines by the width of the language's letters: ideographs are twice as wide.
-      Language l = w->m_language;
-      bool ideographs =
-          l == Language::Japanese || l == Language::ChineseSimplified || l == Language::ChineseTraditional;
-      size_t perLine = ideographs ? 20 : l == Language::Korean ? 24 : 38;
-      w->SetString(descText, panelui::WrapLines(w->GetCatDesc2(id / 2), perLine));
+      panelui::SayWrapped(descText, w->GetCatDesc2(id / 2));
     }
     w->SetString(rarityText, w->GetRarity(rarity));
   }

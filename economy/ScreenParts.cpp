@@ -3,6 +3,7 @@
 #include "core/TextManager.h"
 #include "platform/Scene.h"
 #include "ui/AudioManager.h"
+#include "ui/LineBreak.h"
 #include "ui/PanelLayout.h"
 
 namespace screenparts {
@@ -57,18 +58,7 @@ void Say(ww::Text* label, const std::string& text) {
     label->text = text;
 }
 
-void SayLines(ww::Text* label, const std::string& text, size_t latinChars) {
-  auto* tm = TextManager::Instance;
-  size_t perLine = latinChars;
-  if (tm) {
-    Language l = tm->m_language;
-    if (l == Language::Japanese || l == Language::ChineseSimplified || l == Language::ChineseTraditional)
-      perLine = latinChars / 2;
-    else if (l == Language::Korean)
-      perLine = latinChars * 5 / 8;
-  }
-  Say(label, panelui::WrapLines(text, perLine));
-}
+void SayLines(ww::Text* label, const std::string& text) { panelui::SayWrapped(label, text); }
 
 void Play(const char* sound) {
   if (AudioManager::Instance) AudioManager::Instance->PlaySound(sound, 1);

@@ -38,9 +38,9 @@ ScreenTop MakeScreenTop(ww::Scene& s, const std::string& className, float titleY
 ww::Text* Badge(ww::Scene& s, ww::GameObject* parent, ww::Vec2 pos);
 
 void Say(ww::Text* label, const std::string& text);
-// Words in lines of about `latinChars` letters of a Latin script (fewer of the wider
-// Hangul and ideographs), for the labels that hold a sentence or two.
-void SayLines(ww::Text* label, const std::string& text, size_t latinChars);
+// Words broken into lines that fill the label's box, for the labels that hold a sentence
+// or two.
+void SayLines(ww::Text* label, const std::string& text);
 void Play(const char* sound);
 // The white flash over a card that just gained a level.
 void Flash(ww::Image* flash);

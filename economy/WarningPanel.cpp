@@ -21,7 +21,7 @@ void WarningPanel::SetInfo(int warning) {
   if (id >= 0 && id < 3) {
     const Words& w = kWarnings[id];
     if (auto* tm = TextManager::Instance) {
-      screenparts::SayLines(descText, tm->Get(w.descSection, w.desc), 34);
+      screenparts::SayLines(descText, tm->Get(w.descSection, w.desc));
       tm->SetString(btnText, tm->GetShop(w.button));
     }
     if (xBtn) xBtn->gameObject->SetActive(w.closable);

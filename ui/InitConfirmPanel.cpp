@@ -16,7 +16,7 @@ void InitConfirmPanel::OnEnable() {
   resetting_ = false;
   if (auto* tm = TextManager::Instance) {
     tm->SetString(titleText, tm->Get("setting", 1));
-    screenparts::SayLines(descText, tm->Get("setting", 2), 40);
+    screenparts::SayLines(descText, tm->Get("setting", 2));
     tm->SetString(okText, tm->Get("setting", 3));
     tm->SetString(cancelText, tm->Get("setting", 4));
   }

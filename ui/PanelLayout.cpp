@@ -1,7 +1,6 @@
 #include "ui/PanelLayout.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "core/TextManager.h"
 #include "platform/Scene.h"
@@ -163,50 +162,6 @@ DialogParts MakeDialogParts(ww::Scene& scene, const std::string& className, ww::
   d.title = Title(scene, d.object, -frameSize.y / 2 + 10, titleWidth);
   d.xBtn = CloseButton(scene, d.object, className, {frameSize.x / 2 - 40, -frameSize.y / 2 + 45});
   return d;
-}
-
-std::string WrapLines(const std::string& text, size_t maxChars) {
-  if (maxChars == 0) return text;
-  // Split into characters (UTF-8 sequences).
-  std::vector<std::string> chars;
-  for (size_t i = 0; i < text.size();) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-    chars.push_back(text.substr(i, n));
-    i += n;
-  }
-  std::string out, line;
-  size_t lineLen = 0, lastSpace = std::string::npos, lenAtSpace = 0;
-  for (const std::string& ch : chars) {
-    if (ch == "\n") {
-      out += line + "\n";
-      line.clear();
-      lineLen = 0;
-      lastSpace = std::string::npos;
-      continue;
-    }
-    if (ch == " ") {
-      lastSpace = line.size();
-      lenAtSpace = lineLen;
-    }
-    line += ch;
-    ++lineLen;
-    if (lineLen > maxChars) {
-      if (lastSpace != std::string::npos) {
-        out += line.substr(0, lastSpace) + "\n";
-        line = line.substr(lastSpace + 1);
-        lineLen -= lenAtSpace + 1;
-      } else {
-        std::string last = ch;
-        line.erase(line.size() - last.size());
-        out += line + "\n";
-        line = last;
-        lineLen = 1;
-      }
-      lastSpace = std::string::npos;
-    }
-  }
-  return out + line;
 }
 
 }  // namespace panelui

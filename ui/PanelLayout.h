@@ -136,8 +136,4 @@ struct Dialog {
   ww::Text* title() const { return parts.title; }
 };
 
-// Labels draw one line per "\n": breaks `text` into lines of about `maxChars` characters,
-// at spaces where the language has them and between characters where it does not.
-std::string WrapLines(const std::string& text, size_t maxChars);
-
 }  // namespace panelui

@@ -1,15 +1,11 @@
 // The one-time info pages: each page's words and picture, the stage starts and the full
-// board that open them once on the first run, and the lines a description is broken into.
-#include <fstream>
-#include <sstream>
+// board that open them once on the first run.
 #include <string>
 
 #include "BoardRig.h"
 #include "cats/TutorialPanel.h"
 #include "core/TextManager.h"
-#include "platform/Json.h"
 #include "platform/Log.h"
-#include "platform/Storage.h"
 #include "platform/UI.h"
 
 namespace {
@@ -134,44 +130,6 @@ TEST_F(BoardTest, TutorialPageOfTheFullBoardOpensTheFirstTimeOnly) {
   gm().makeBtn->GetComponent<ww::Button>()->Press();
   Frames(2);
   EXPECT_FALSE(gm().tutorialPanel->IsShown());
-}
-
-// A description is broken into lines that fit the frame, without losing a letter.
-struct WrapCase {
-  const char* language;
-  int desc;
-};
-
-TEST(TutorialText, DescriptionsWrapWithinTheFrame) {
-  const float kFont = 44, kWidth = 720;
-  const WrapCase cases[] = {{"English", 3}, {"English", 13}, {"Korean", 3}, {"Japanese", 7}, {"German", 5}};
-  for (const WrapCase& c : cases) {
-    std::ifstream in(ww::AssetsDir() + "/Text/" + c.language + ".json");
-    ASSERT_TRUE(in) << c.language;
-    ww::Json doc = ww::Json::parse(in);
-    std::string text = doc["tutorial"][size_t(c.desc)].get<std::string>();
-    std::string wrapped = WrapToWidth(text, kFont, kWidth);
-
-    std::string joined;
-    std::istringstream lines(wrapped);
-    int count = 0;
-    for (std::string line; std::getline(lines, line); ++count) {
-      EXPECT_FALSE(line.empty()) << c.language << " " << c.desc;
-      EXPECT_NE(line.front(), ' ');
-      EXPECT_NE(line.back(), ' ');
-      // A line of 720 units holds about 26 Latin letters or 16 CJK letters at this size.
-      EXPECT_LE(line.size(), 60u) << c.language << ": " << line;
-      joined += line;
-    }
-    EXPECT_GE(count, 2) << c.language << " " << c.desc;
-    auto squeeze = [](std::string s) {
-      std::string out;
-      for (char ch : s)
-        if (ch != ' ' && ch != '\n') out += ch;
-      return out;
-    };
-    EXPECT_EQ(squeeze(joined), squeeze(text)) << c.language;
-  }
 }
 
 }  // namespace
