@@ -7,6 +7,7 @@
 #include "cats/Cat.h"
 #include "cats/CatSlot.h"
 #include "core/GameManager.h"
+#include "ui/Notice.h"
 #include "ui/Panel.h"
 #include "ui/Screen.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 std::string LabelText(const ww::Text* t) { return t ? t->text : std::string(); }
 
-ww::Json GameState(ww::Scene&) {
+ww::Json GameState(ww::Scene& scene) {
   GameManager* gm = GameManager::Instance;
   if (!gm) return nullptr;
   ww::Json g = ww::Json::object();
@@ -83,7 +84,8 @@ ww::Json GameState(ww::Scene&) {
                  {"diamonds", LabelText(gm->diaText)},
                  {"makeCount", LabelText(gm->makeCntText)},
                  {"makeGrade", LabelText(gm->makeGradeText)},
-                 {"banner", bannerShown ? LabelText(gm->bigText) : std::string()}};
+                 {"banner", bannerShown ? LabelText(gm->bigText) : std::string()},
+                 {"notice", Notice::Showing(scene)}};
   return g;
 }
 

@@ -7,7 +7,13 @@
 #include "economy/UFO.h"
 #include "platform/Scene.h"
 #include "ui/AudioManager.h"
+#include "ui/LineBreak.h"
 #include "ui/MaskPanel.h"
+#include "ui/Notice.h"
+
+namespace {
+constexpr int kBossRetryWords = 30;  // "other"
+}  // namespace
 
 void ADGiftPanel::Awake() {
   Panel::Awake();
@@ -73,6 +79,10 @@ void ADGiftPanel::OnEnable() {
     w->SetString(cntText, std::to_string(cnt));
   }
   if (cntText) cntText->gameObject->SetActive(showAmount);
+  if (descText) {
+    descText->gameObject->SetActive(!showAmount);
+    if (auto* w = TextManager::Instance; w && !showAmount) panelui::SayWrapped(descText, w->GetOther(kBossRetryWords));
+  }
   if (rewardPanel) rewardPanel->gameObject->SetActive(true);
 }
 
@@ -95,7 +105,11 @@ void ADGiftPanel::Close() {
 void ADGiftPanel::AdBtnClick() {
   if (AudioManager::Instance) AudioManager::Instance->PlaySound("Button", 1);
   if (!AdsHandler) AdsHandler = &ZARNAdsHandler::Shared();
-  if (AdsHandler->IsReady()) AdsHandler->ShowAd([this] { OkBtnClick(); }, nullptr);
+  if (!AdsHandler->IsReady()) {
+    ShowNoVideoNotice(scene());
+    return;
+  }
+  AdsHandler->ShowAd([this] { OkBtnClick(); }, nullptr);
 }
 
 void ADGiftPanel::OkBtnClick() {

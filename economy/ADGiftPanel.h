@@ -19,6 +19,7 @@ class ADGiftPanel : public Panel {
   ww::Image* itemImage = nullptr;
   ww::Text* titleText = nullptr;
   ww::Text* cntText = nullptr;
+  ww::Text* descText = nullptr;  // what the boss retry's video gives; it has no amount to show
   int type = 0;
   int id = 0;  // offer kind 0 to 4
   int boostid = 0;

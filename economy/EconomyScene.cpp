@@ -235,6 +235,9 @@ ADGiftPanel* BuildADGiftPanel(ww::Scene& s) {
   Picture(s, "glow", o, Sprite("box_open_glow"), {0, -235}, {470, 470})->color = {1, 1, 1, 0.8f};
   p->itemImage = Picture(s, "itemImage", o, Sprite("icon_star"), {0, -240}, {360, 360});
   p->cntText = InkLabel(s, "cntText", o, {0, -25}, {500, 90}, 72);
+  // The boss retry has no amount: what its video gives takes the amount's place.
+  p->descText = InkLabel(s, "descText", o, {0, -30}, {700, 120}, 40);
+  p->descText->gameObject->SetActive(false);
   ww::Text* watch = nullptr;
   p->okBtn = panelui::WideButton(s, o, d.name, "okBtn", {0, 105}, &watch, panelui::kGreenButton, {420, 140});
   if (auto* w = TextManager::Instance) w->SetString(watch, w->GetOther(10));

@@ -5,6 +5,7 @@
 #include "core/Numbers.h"
 #include "core/TextManager.h"
 #include "ui/AudioManager.h"
+#include "ui/Notice.h"
 
 void ReconnectionPanel::Awake() {
   Panel::Awake();
@@ -58,7 +59,10 @@ void ReconnectionPanel::GetBtnClick() {
 void ReconnectionPanel::AdBtnClick() {
   if (paid_ || isClick) return;
   if (!AdsHandler) AdsHandler = &ZARNAdsHandler::Shared();
-  if (!AdsHandler->IsReady()) return;
+  if (!AdsHandler->IsReady()) {
+    ShowNoVideoNotice(scene());
+    return;
+  }
   AdsHandler->ShowAd(
       [this] {
         Pay(2 * cnt);

@@ -11,6 +11,7 @@
 #include "economy/UFO.h"
 #include "platform/LocalAdNetwork.h"
 #include "platform/Scene.h"
+#include "ui/Notice.h"
 
 namespace {
 
@@ -35,6 +36,11 @@ class OfferPanelTest : public EconomyRig {
     ASSERT_TRUE(ZARNAdsHandler::Shared().IsReady());
   }
   std::string Other(int i) { return TextManager::Instance->GetOther(i); }
+  static std::string Unwrapped(std::string s) {
+    for (char& c : s)
+      if (c == '\n') c = ' ';
+    return s;
+  }
 };
 
 TEST_F(OfferPanelTest, EachGiftKindSetsItsTitleAndAmount) {
@@ -58,6 +64,9 @@ TEST_F(OfferPanelTest, EachGiftKindSetsItsTitleAndAmount) {
     for (int i = 0; i < 60; ++i) {
       ShowGift(c.id);
       EXPECT_EQ(gift().cntText->gameObject->activeSelf(), c.amountShown);
+      // The boss retry has no amount; it says what its video gives instead.
+      EXPECT_EQ(gift().descText->gameObject->activeSelf(), !c.amountShown);
+      if (!c.amountShown) EXPECT_EQ(Unwrapped(gift().descText->text), Other(30));
       if (c.amountShown) seen.insert(gift().cnt);
       if (c.id == 3) EXPECT_EQ(gift().titleText->text, Other(gift().chargeType == 0 ? 28 : 11));
       gift().gameObject->SetActive(false);
@@ -80,17 +89,34 @@ TEST_F(OfferPanelTest, AWatchedAdvertPaysTheGiftAndCountsTowardTheExchange) {
   EXPECT_TRUE(gm().panels.empty());
 }
 
-TEST_F(OfferPanelTest, NoAdvertReadyLeavesTheOfferOpen) {
+TEST_F(OfferPanelTest, NoAdvertReadyLeavesTheOfferOpenAndSaysSo) {
   Start();
   runner->ads().SetEmpty();
   ZARNAdsHandler::Shared().ResetCounter();
   ShowGift(0);
   int stars = gm().myInfo.tear;
+  EXPECT_EQ(Notice::Showing(scene()), "");
   gift().okBtn->Press();
+  Frames(1);
+  EXPECT_EQ(Notice::Showing(scene()), Other(31));
   Seconds(3);
+  EXPECT_EQ(Notice::Showing(scene()), "");  // the message goes by itself
   EXPECT_TRUE(gift().IsShown());
   EXPECT_EQ(gm().myInfo.tear, stars);
   EXPECT_EQ(gm().myInfo.adCnt, 0);
+
+  // The absence bonus's video button answers the same way and pays nothing.
+  gift().Close();
+  Frames(30);
+  gm().ReconnectionBonus(5);
+  Frames(1);
+  ReconnectionPanel* bonus = gm().reconnectionPanel;
+  ASSERT_TRUE(bonus && bonus->IsShown());
+  bonus->AdBtnClick();
+  Frames(1);
+  EXPECT_EQ(Notice::Showing(scene()), Other(31));
+  EXPECT_TRUE(bonus->IsShown());
+  EXPECT_EQ(gm().myInfo.tear, stars);
 }
 
 TEST_F(OfferPanelTest, FiveAdvertsExchangeForThirtyDiamonds) {
