@@ -7,6 +7,7 @@
 #include "battle/Enemy.h"
 #include "cats/Bullet.h"
 #include "cats/CatSlot.h"
+#include "cats/GradeBadge.h"
 #include "core/GameManager.h"
 #include "core/MyInfo.h"
 #include "platform/Physics.h"
@@ -66,10 +67,7 @@ void Cat::SetGrade(int value) {
   WriteGradeLabel();
 }
 
-void Cat::WriteGradeLabel() {
-  if (!gradeText) return;
-  if (auto* t = gradeText->GetComponent<ww::Text>()) t->text = std::to_string(grade);
-}
+void Cat::WriteGradeLabel() { gradebadge::Apply(gradeText, grade); }
 
 void Cat::PlaceGradeLabel() {
   auto* pools = ObjectPoolManager::Instance;

@@ -18,7 +18,13 @@ void RegisterUiPrefabs(const GameConfig& config) {
   });
   prefabs.Register("GradeText", [](ww::Scene& s) {
     auto* o = s.CreateObject("GradeText");
-    panelui::AddLabel(o, {120, 50}, 34);
+    // The badge comes before the lettering so the number is drawn on it; the cat sets
+    // both to its grade's tier.
+    auto* badge = o->AddComponent<ww::Image>();
+    badge->sprite = "sprites/grade_badge_0.svg";
+    badge->size = {72, 72};
+    badge->raycastTarget = false;
+    panelui::AddLabel(o, {44, 30}, 32);
     return o;
   });
   prefabs.Register("UnionText", [](ww::Scene& s) {
