@@ -352,6 +352,7 @@ class Player:
         self.shown_stage = None
         self.ad_taps = 0           # advert presses on the gift panel now shown
         self.refused = {}          # move -> game time until which it is not tried again
+        self.chapter_shown = None  # (chapter, game time) when the chapter screen came up
 
     # ---------------------------------------------------------------- board view
 
@@ -379,6 +380,7 @@ class Player:
         if not panels:
             self.box_state = None
             self.ad_taps = 0
+            self.chapter_shown = None
             return False
         names = [p["name"] for p in panels]
         box = next((p for p in panels if p["name"] == "BoxOpenPanel"), None)
@@ -413,8 +415,19 @@ class Player:
             self.open_box(box)
             return True
         if "ChapterPanel" in names:
-            # The move to the next chapter plays by itself; give it time.
-            self.g.send("wait 1")
+            # The move to the next chapter plays by itself and leaves the screen open on the
+            # new chapter; the player closes it once the chapter has risen.
+            chapter = d["record"]["chapter"]
+            if self.chapter_shown is None:
+                self.chapter_shown = (chapter, self.g.t)
+            first, since = self.chapter_shown
+            if chapter > first or self.g.t - since > 10:
+                self.say("chapter", chapter)
+                self.g.send("tap ChapterPanel.xBtn")
+                self.g.send("frames 30")
+                self.chapter_shown = None
+            else:
+                self.g.send("wait 1")
             return True
         return False
 
