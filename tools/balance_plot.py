@@ -19,6 +19,7 @@ from concurrent.futures import ThreadPoolExecutor
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHECKPOINTS = (25, 50, 100, 150, 200, 250, 300, 400, 500)
+MINUTES = (10, 20, 30, 45, 60, 90, 120, 150, 180, 240)
 
 
 def run(seed, a, out_dir):
@@ -64,6 +65,21 @@ def main():
     matplotlib.use("Agg")
     import matplotlib.pyplot as plt
 
+    # Stage reached against play time: the same climbs read at fixed minutes.
+    print("stage reached after N game minutes")
+    print("seed  " + "  ".join("%4dm" % m for m in MINUTES))
+    for seed, rows, _ in results:
+        cleared = sorted((r["clearedAt"] / 60, int(r["stage"])) for r in rows if r.get("clearedAt") not in ("", None))
+        end = cleared[-1][0] if cleared else 0
+        cells = []
+        for m in MINUTES:
+            if m > end + 10:
+                cells.append("    -")
+                continue
+            cells.append("%5d" % (max([s + 1 for t, s in cleared if t <= m], default=1)))
+        print("%4d  %s" % (seed, "  ".join(cells)))
+    print()
+
     fig, ax = plt.subplots(figsize=(9, 5.5), dpi=110)
     print("seed  " + "  ".join("st%-4d" % c for c in CHECKPOINTS if c <= a.stages) +
           "  reached  minutes  worst stage (min)  lost bosses")
@@ -71,7 +87,12 @@ def main():
         cleared = [(r["clearedAt"] / 60, int(r["stage"])) for r in rows if r.get("clearedAt") not in ("", None)]
         xs = [0] + [t for t, _ in cleared]
         ys = [1] + [s + 1 for _, s in cleared]
-        ax.step(xs, ys, where="post", label="seed %d" % seed)
+        line, = ax.step(xs, ys, where="post", label="seed %d" % seed)
+        # Bosses that beat the board at least once: a cross where they were finally won.
+        lost_at = [(r["clearedAt"] / 60, int(r["stage"])) for r in rows
+                   if int(r["stage"]) % 5 == 0 and r.get("fails") and r["fails"] > 0 and r.get("clearedAt") not in ("", None)]
+        if lost_at:
+            ax.plot([t for t, _ in lost_at], [s for _, s in lost_at], "x", color=line.get_color(), markersize=5)
         reached_at = {}
         for t, s in cleared:
             reached_at.setdefault(s + 1, t)
@@ -91,7 +112,8 @@ def main():
             print("      " + line)
     ax.set_xlabel("play time (game minutes)")
     ax.set_ylabel("stage reached")
-    ax.set_title(a.title or "Stage reached against play time, %s" % ("no upgrades" if a.no_spend else "upgrading well"))
+    ax.set_title(a.title or "Stage reached against play time, %s (x: a boss lost first)" %
+                 ("no upgrades" if a.no_spend else "upgrading well"))
     ax.grid(True, alpha=0.3)
     ax.legend()
     fig.tight_layout()
