@@ -11,6 +11,7 @@
 #include "platform/Pool.h"
 #include "platform/Scene.h"
 #include "platform/UI.h"
+#include "ui/ObjectPoolManager.h"
 #include "ui/PanelLayout.h"
 
 namespace {
@@ -18,8 +19,9 @@ namespace {
 constexpr int kNormalEnemies = 20;
 constexpr int kEnemyOrder = 10;
 constexpr int kEffectOrder = 40;
-constexpr int kStripCanvasOrder = 11;    // just above the HUD
-constexpr int kBannerCanvasOrder = 300;  // over the grade and damage labels, under the panels
+constexpr int kStripCanvasOrder = 11;                              // just above the HUD
+constexpr float kStripY = 290, kStripEntry = 112, kStripGap = 10;  // canvas units
+constexpr int kBannerCanvasOrder = 300;                            // over the grade and damage labels, under the panels
 
 ww::SpriteRenderer* AddSprite(ww::GameObject* o, const std::string& sprite, ww::Vec2 size, int order) {
   auto* r = o->AddComponent<ww::SpriteRenderer>();
@@ -82,7 +84,7 @@ StageDesc* BuildStageDesc(ww::Scene& s, ww::GameObject* strip, int i) {
   bool boss = i == 4;
   auto* bubble = panelui::Picture(s, "stageDesc" + std::to_string(i), strip,
                                   boss ? "sprites/stage_entry_boss.svg" : "sprites/stage_entry.svg",
-                                  {300.f + 120.f * float(i), 290.f}, {112, 112});
+                                  {300.f + 120.f * float(i), kStripY}, {kStripEntry, kStripEntry});
   ww::GameObject* o = bubble->gameObject;
   auto* pic = panelui::Picture(s, "image", o, "", {0, 6}, {78, 78});
   auto* text = panelui::OverBoard(panelui::Label(s, "text", o, {0, 44}, {110, 48}, 32));
@@ -107,6 +109,8 @@ void BuildBattleObjects(ww::Scene& scene, GameManager& gm) {
   ww::GameObject* canvas = panelui::Canvas(scene, "StageStrip", kStripCanvasOrder);
   gm.stageDescs.clear();
   for (int i = 0; i < 5; ++i) gm.stageDescs.push_back(BuildStageDesc(scene, canvas, i));
+  // Damage numbers stay below the strip (and the HUD above it).
+  if (auto* pools = ObjectPoolManager::Instance) pools->textTop = kStripY + kStripEntry / 2 + kStripGap;
   gm.stageDescSprites = StageDescSprites();
   gm.bossStageDescSprites = BossStageDescSprites();
 

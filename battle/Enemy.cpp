@@ -19,6 +19,7 @@ constexpr float kBobHeight = 0.06f;
 constexpr float kWaddleDegrees = 6;
 constexpr float kBarOffsetY = 0.55f;
 constexpr float kBossBarOffsetY = 0.85f;
+constexpr float kBossTextDrop = 0.45f;  // world units below where other enemies' numbers start
 constexpr ww::Color kHitTint{1, 0.55f, 0.5f, 1};
 constexpr float kHitFlashTime = 0.1f;
 
@@ -205,8 +206,9 @@ void Enemy::ShowDamageText(const ww::BigInteger& damage, int kind, float scale, 
   showStr = DamageText(damage, symbols);
   dmgStr = damage.ToString();
 
-  ww::GameObject* label = pools->AddFadeText(showStr, gameObject, kind);
-  if (setScale && label) label->transform.localScale = {scale, scale, 1};
+  // The boss's numbers start lower and stop under its bar, which stays readable.
+  const ww::Vec3 lift{0, id == 1 ? -kBossTextDrop : 0.f, 0};
+  pools->AddDamageText(damage, symbols, gameObject, kind, setScale ? scale : 1.f, lift);
 }
 
 void Enemy::Die() {

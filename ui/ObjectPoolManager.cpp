@@ -1,5 +1,7 @@
 #include "ui/ObjectPoolManager.h"
 
+#include <algorithm>
+
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "ui/FadeText.h"
@@ -45,6 +47,16 @@ ww::Vec2 ObjectPoolManager::WorldToCanvas(ww::Vec3 world) const {
 }
 
 ww::GameObject* ObjectPoolManager::AddFadeText(const std::string& text, ww::GameObject* target, int kind) {
+  return AddFadeText(text, target, kind, {});
+}
+
+ww::GameObject* ObjectPoolManager::AddDamageText(const ww::BigInteger& damage, const std::vector<std::string>& symbols,
+                                                 ww::GameObject* target, int kind, float scale, ww::Vec3 lift) {
+  return damageNumbers_.Show(*this, damage, symbols, target, kind, scale, lift, scene().time.unscaledTime);
+}
+
+ww::GameObject* ObjectPoolManager::AddFadeText(const std::string& text, ww::GameObject* target, int kind,
+                                               ww::Vec3 lift) {
   ww::GameObject* obj = AddObj("FadeText");
   if (!obj || !target) {
     if (obj) Despawn(obj);
@@ -56,11 +68,17 @@ ww::GameObject* ObjectPoolManager::AddFadeText(const std::string& text, ww::Game
     if (kind >= 0 && kind < int(fade->colors.size())) fade->text->color = fade->colors[kind];
   }
   if (canvas250 && obj->parent() != canvas250) obj->SetParent(canvas250);
-  ww::Vec2 p = WorldToCanvas(target->position() + offSet);
+  ww::Vec2 p = WorldToCanvas(target->position() + offSet + lift);
   // Several hits on one enemy in a moment would print over each other; each number steps a
   // little to the side of the last, in a fixed pattern so runs stay the same.
   static constexpr float kStagger[] = {0, -46, 46, -23, 23, -69, 69};
   p.x += kStagger[staggerStep_++ % (sizeof kStagger / sizeof kStagger[0])];
+  // A number over an enemy near the top of the map would rise into the stage strip and
+  // hide it; it starts low enough to stop short of it.
+  if (fade) {
+    float clear = textTop + FadeText::kRise * fade->pixelsPerUnit + (fade->text ? fade->text->size.y / 2 : 0);
+    p.y = std::max(p.y, clear);
+  }
   obj->transform.localPosition = {p.x, p.y, 0};
   if (fade) fade->Rise();
   return obj;

@@ -6,6 +6,7 @@
 #include "platform/Object.h"
 #include "platform/Pool.h"
 #include "platform/UI.h"
+#include "ui/DamageNumbers.h"
 
 class ObjectPoolManager : public ww::Behaviour {
  public:
@@ -18,6 +19,8 @@ class ObjectPoolManager : public ww::Behaviour {
   ww::GameObject* canvas150 = nullptr;
   ww::GameObject* canvas250 = nullptr;
   ww::Vec3 offSet{0, 0.5f, 0};  // world units added to a floating text's target position
+  // Canvas y no floating number rises past: the bottom of the HUD and the stage strip.
+  float textTop = 0;
 
   void Awake() override;
   void OnDestroy() override;
@@ -27,6 +30,12 @@ class ObjectPoolManager : public ww::Behaviour {
   ww::GameObject* AddObj(const std::string& path);
   // The label it placed (nullptr when none could be had), for callers that size it.
   ww::GameObject* AddFadeText(const std::string& text, ww::GameObject* target, int kind);
+  // The same, `lift` world units off the usual place.
+  ww::GameObject* AddFadeText(const std::string& text, ww::GameObject* target, int kind, ww::Vec3 lift);
+  // A hit's damage over an enemy, added into a number it showed a moment ago when there is
+  // one (DamageNumbers); returns the label that shows it.
+  ww::GameObject* AddDamageText(const ww::BigInteger& damage, const std::vector<std::string>& symbols,
+                                ww::GameObject* target, int kind, float scale, ww::Vec3 lift);
   ww::GameObject* AddGradeText();
   ww::GameObject* AddUnionText();
   void Despawn(ww::GameObject* obj);
@@ -36,4 +45,5 @@ class ObjectPoolManager : public ww::Behaviour {
 
  private:
   unsigned staggerStep_ = 0;
+  DamageNumbers damageNumbers_;
 };
