@@ -6,6 +6,7 @@
 #include "battle/StageDesc.h"
 #include "cats/Cat.h"
 #include "cats/CatSlot.h"
+#include "cats/LessonCaption.h"
 #include "core/GameManager.h"
 #include "ui/Notice.h"
 #include "ui/Panel.h"
@@ -85,7 +86,8 @@ ww::Json GameState(ww::Scene& scene) {
                  {"makeCount", LabelText(gm->makeCntText)},
                  {"makeGrade", LabelText(gm->makeGradeText)},
                  {"banner", bannerShown ? LabelText(gm->bigText) : std::string()},
-                 {"notice", Notice::Showing(scene)}};
+                 {"notice", Notice::Showing(scene)},
+                 {"lesson", LessonCaption::Showing(scene)}};
   return g;
 }
 

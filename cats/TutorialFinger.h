@@ -1,5 +1,6 @@
 #pragma once
-// The tutorial's pointing finger: a hand on its own screen canvas, above every panel, whose
+// The tutorial's pointing finger: a hand on its own screen canvas, above the board and the
+// lesson's cover but under every panel (a panel that opens over it hides it), whose
 // object sits at the fingertip so that placing it, moving it and turning it all happen
 // about the point it shows.
 #include "platform/Object.h"
@@ -11,7 +12,7 @@ class Scene;
 
 namespace tutorialfinger {
 
-constexpr int kCanvasSorting = 600;
+constexpr int kCanvasSorting = 450;
 // Turned so that the hand comes from the upper right onto a screen button, and upright
 // (fingertip up, hand below) over the board.
 constexpr float kButtonRotation = 120;

@@ -1,9 +1,13 @@
-// The tutorial's scene objects: the pointing finger on its own canvas above everything,
-// and the dimming cover that leaves only the make button lit (the info-pages panel is one
-// of the screens). Built after the board, whose make button they frame.
+// The tutorial's scene objects: the pointing finger on its own canvas under the panels, the
+// dimming cover that leaves only the make button lit, the lesson's one-line captions, the
+// make button's padlock and the recycle bin's one-time tip (the info-pages panel is one of
+// the screens). Built after the board, whose make button they frame.
 #include <algorithm>
 
 #include "cats/Cat.h"
+#include "cats/LessonCaption.h"
+#include "cats/MakeLock.h"
+#include "cats/RecycleTip.h"
 #include "cats/TutorialFinger.h"
 #include "core/GameManager.h"
 #include "core/SceneParts.h"
@@ -15,7 +19,8 @@ namespace {
 // Over the board, the HUD and the floating labels, under every panel: a panel that opens
 // during a lesson (the new cat of stage 3) stays readable and tappable.
 constexpr int kCoverSorting = 300;
-constexpr float kCoverHole = 290;  // the square around the make button that takes taps
+constexpr int kCaptionSorting = 310;  // the lesson's words, lit above the cover
+constexpr float kCoverHole = 290;     // the square around the make button that takes taps
 // The dim picture: twice the screen, with a round lit hole ringed in gold at its centre, so
 // wherever the button stands the whole screen is covered.
 constexpr const char* kSpotlight = "sprites/tutorial_spotlight.svg";
@@ -64,6 +69,9 @@ void BuildTutorialObjects(ww::Scene& s, GameManager& gm) {
   // The board may bring its own cover; the lesson only needs one.
   if (!gm.makeBtnMask) gm.makeBtnMask = MakeBtnCover(s, button);
   gm.finger = tutorialfinger::Build(s);
+  BuildLessonCaption(s, kCaptionSorting);
+  BuildRecycleTip(s, kCaptionSorting);
+  if (gm.makeBtn) BuildMakeLock(s, gm.makeBtn);
   gm.makeFingerPos = tutorialfinger::ApproachPoint(button);
 
   gm.tutorialMakeStep = [&gm] { gm.MakeBtnTutorial(); };

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "BoardRig.h"
+#include "cats/LessonCaption.h"
 #include "cats/TutorialFinger.h"
+#include "core/TextManager.h"
 #include "economy/NewCatPanel.h"
 #include "platform/UI.h"
 #include "ui/ObjectPoolManager.h"
@@ -27,6 +29,17 @@ class TutorialSteps : public BoardTest {
     return FingerShown() && gm().finger->transform.localRotation == tutorialfinger::kBoardRotation;
   }
   bool CoverShown() { return gm().makeBtnMask && gm().makeBtnMask->activeInHierarchy(); }
+  // The caption shows this step's line, and the make button its padlock when it is shut.
+  void Shows(LessonStep step) {
+    EXPECT_EQ(CurrentLesson(gm()), step);
+    auto* caption = scene().FindAny("LessonCaption")->GetComponent<LessonCaption>();
+    EXPECT_TRUE(caption->plate->activeInHierarchy());
+    EXPECT_EQ(caption->text->text, TextManager::Instance->Get("lesson", LessonCaption::TextIndex(step)));
+    EXPECT_FALSE(caption->text->text.empty());
+    EXPECT_EQ(caption->gauge->activeInHierarchy(), step == LessonStep::Charge);
+    EXPECT_EQ(scene().FindAny("lessonLock")->activeInHierarchy(), gm().isTutorialMake);
+  }
+  bool CaptionShown() { return scene().FindAny("LessonCaption")->FindChild("plate")->activeInHierarchy(); }
   int SavedTutorial() {
     std::string text;
     MyInfo m;
@@ -65,9 +78,32 @@ class TutorialSteps : public BoardTest {
   }
 };
 
+// The finger points under a panel that opens over it: the new cat of stage 3 is drawn
+// after the hand.
+TEST_F(TutorialSteps, APanelOpenedOverTheFingerHidesIt) {
+  ArriveAt(3, 2, {{15, 0, 1}, {16, 0, 2}});
+  Seconds(1.2f);
+  ASSERT_TRUE(gm().newCatPanel && gm().newCatPanel->IsShown());
+  ASSERT_TRUE(FingerOnButton());
+  auto draws = ww::CollectDrawList(scene());
+  auto first = [&](auto&& pick) {
+    for (size_t i = 0; i < draws.size(); ++i)
+      for (ww::GameObject* o = draws[i].c->gameObject; o; o = o->parent())
+        if (pick(o)) return int(i);
+    return -1;
+  };
+  int hand = first([&](ww::GameObject* o) { return o == gm().finger; });
+  int panel = first([&](ww::GameObject* o) { return o == gm().newCatPanel->gameObject; });
+  ASSERT_GE(hand, 0);
+  ASSERT_GE(panel, 0);
+  EXPECT_LT(hand, panel);
+}
+
 TEST_F(TutorialSteps, Stage1PlacesTheFirstCatOnTheFirstFieldSlot) {
   StartGame();
-  Frames(3);
+  Frames(1);
+  Shows(LessonStep::Charge);  // from the first frame, before the stage has started
+  Frames(2);
   // The loop waits; the make button is lit but shut, and no finger shows before a charge.
   EXPECT_TRUE(gm().isTutorial);
   EXPECT_TRUE(CoverShown());
@@ -76,9 +112,11 @@ TEST_F(TutorialSteps, Stage1PlacesTheFirstCatOnTheFirstFieldSlot) {
   Seconds(5.5f);  // a charge takes 5.9 s
   EXPECT_EQ(gm().myInfo.makeCurCnt, 0);
   EXPECT_FALSE(FingerShown());
+  Shows(LessonStep::Charge);
   Seconds(1.2f);
   EXPECT_TRUE(FingerOnButton());
   EXPECT_TRUE(MakeButton()->interactable);
+  Shows(LessonStep::Make);
   EXPECT_TRUE(gm().aliveEnemies.empty());
 
   Press();
@@ -87,6 +125,7 @@ TEST_F(TutorialSteps, Stage1PlacesTheFirstCatOnTheFirstFieldSlot) {
   EXPECT_TRUE(gm().isTutorialMake);
   Seconds(1);
   EXPECT_TRUE(FingerOnBoard());
+  Shows(LessonStep::Field);
   gm().myInfo.makeCurCnt = 3;
   Press();  // the button is locked for the rest of the lesson
   EXPECT_EQ(Board().size(), 1u);
@@ -102,6 +141,8 @@ TEST_F(TutorialSteps, Stage1PlacesTheFirstCatOnTheFirstFieldSlot) {
   EXPECT_EQ(SavedTutorial(), 1);
   EXPECT_FALSE(gm().isTutorial);
   EXPECT_FALSE(FingerShown());
+  Frames(1);
+  EXPECT_FALSE(CaptionShown());
   EXPECT_TRUE(WaveComes());
 }
 
@@ -112,6 +153,7 @@ TEST_F(TutorialSteps, Stage2MergesTwoMadeCatsAndFieldsTheResultOnTheSecondSlot) 
   EXPECT_TRUE(CoverShown());
   EXPECT_TRUE(FingerOnButton());
   EXPECT_FALSE(gm().isTutorialMake);
+  Shows(LessonStep::Make);
 
   Press();  // the first press only makes a cat
   Seconds(1);
@@ -125,6 +167,7 @@ TEST_F(TutorialSteps, Stage2MergesTwoMadeCatsAndFieldsTheResultOnTheSecondSlot) 
   EXPECT_FALSE(CoverShown());
   EXPECT_TRUE(gm().isTutorialMake);
   EXPECT_TRUE(FingerOnBoard());
+  Shows(LessonStep::Merge);
   Press();
   EXPECT_EQ(Board().size(), 3u);
 
@@ -133,6 +176,7 @@ TEST_F(TutorialSteps, Stage2MergesTwoMadeCatsAndFieldsTheResultOnTheSecondSlot) 
   EXPECT_EQ(Board(), (std::vector<Seat>{{0, 0, 2}, {15, 0, 1}}));
   EXPECT_TRUE(gm().isTutorial);
   EXPECT_TRUE(FingerOnBoard());
+  Shows(LessonStep::Field);
 
   Drag(0, 15);  // the first field slot is not the lesson's answer
   Seconds(0.5f);
@@ -157,6 +201,7 @@ TEST_F(TutorialSteps, Stage3SwapsAPoisonCatOntoTheFirstFieldSlot) {
   EXPECT_TRUE(gm().isTutorial);
   EXPECT_TRUE(CoverShown());
   EXPECT_TRUE(FingerOnButton());
+  Shows(LessonStep::Make);
 
   for (int i = 0; i < 2; ++i) {  // whatever the squad draw, a lesson's cat is a poison cat
     Press();
@@ -165,6 +210,7 @@ TEST_F(TutorialSteps, Stage3SwapsAPoisonCatOntoTheFirstFieldSlot) {
   EXPECT_EQ(Board(), (std::vector<Seat>{{0, 4, 1}, {1, 4, 1}, {15, 0, 1}, {16, 0, 2}}));
   EXPECT_FALSE(CoverShown());
   EXPECT_TRUE(FingerOnBoard());
+  Shows(LessonStep::Swap);
 
   Drag(1, 17);   // an empty field slot: the cat moves, the lesson stays open
   Drag(17, 16);  // a fire cat off the first field slot: the poison cat comes back
@@ -179,6 +225,8 @@ TEST_F(TutorialSteps, Stage3SwapsAPoisonCatOntoTheFirstFieldSlot) {
   EXPECT_FALSE(gm().isTutorial);
   EXPECT_FALSE(gm().isTutorialMake);
   EXPECT_FALSE(FingerShown());
+  Frames(1);
+  EXPECT_FALSE(CaptionShown());
   EXPECT_TRUE(WaveComes());
 }
 
@@ -216,6 +264,7 @@ TEST_P(TutorialAfterRebirth, NoLessonHoldsTheStage) {
   Seconds(1);
   EXPECT_FALSE(FingerShown());
   EXPECT_FALSE(gm().isTutorialMake);
+  EXPECT_FALSE(CaptionShown());
   EXPECT_TRUE(WaveComes());
   EXPECT_EQ(gm().myInfo.tutorial, 3);
 }
