@@ -115,7 +115,7 @@ ItemResultPanel* MakeCard(ww::Scene& s, const std::string& name, ww::GameObject*
   auto* o = s.CreateObject(name, parent);
   o->transform.localPosition = {pos.x, pos.y, 0};
   auto* card = o->AddComponent<ItemResultPanel>();
-  card->lightImage = Picture(s, "light", o, Sprite("box_open_glow"), {0, 0}, {glow, glow});
+  card->lightImage = Picture(s, "light", o, Sprite("card_glow"), {0, 0}, {glow, glow});
   Plate(s, "plate", o, {0.22f, 0.13f, 0.3f, 0.85f}, {0, 0}, {240 * k, 320 * k}, 24 * k);
   card->rarityImage = Picture(s, "rarity", o, Sprite("card_frame_0"), {0, 0}, {240 * k, 320 * k});
   for (int r = 0; r < 4; ++r) card->raritySprites.push_back(Sprite("card_frame_" + std::to_string(r)));
@@ -171,7 +171,7 @@ BoxOpenPanel* BuildBoxOpenPanel(ww::Scene& s) {
   for (int id = 0; id < kCardCount; ++id) p->itemSprites.push_back(CardSprite(id));
   p->itemSprites.push_back("");
   p->itemSprites.push_back(kDiamondSprite);
-  p->itemlightSprites.assign(4, Sprite("box_open_glow"));
+  p->itemlightSprites.assign(4, Sprite("card_glow"));
   p->normalCats = CatPool(Rarity::Normal);
   p->rareCats = CatPool(Rarity::Rare);
   p->epicCats = CatPool(Rarity::Epic);

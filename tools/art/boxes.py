@@ -3,6 +3,17 @@ from hud import chest
 from ui import paw
 from catlib import crown, gem, GOLD, GOLD_D, bolt, snowflake
 
+def rays_glow(n, mid, mid_op, ray_op):
+    """A 512 glow: a warm disc fading out, and n rays from its middle."""
+    d = Doc(512, 512)
+    d.add(circle(256, 256, 254, fill=d.rad([(0, '#fff8c0', 0.95), (mid, '#ffe27a', mid_op), (1, '#ffc83a', 0)])))
+    rays = ''
+    for k in range(n):
+        a0, a1 = math.radians(k * 360 / n - 5), math.radians(k * 360 / n + 5)
+        rays += pd('M', 256, 256, 'L', 256 + 256 * math.cos(a0), 256 + 256 * math.sin(a0), 'L', 256 + 256 * math.cos(a1), 256 + 256 * math.sin(a1), 'Z')
+    d.add(path(rays, fill=d.rad([(0, '#ffffff', 0.9), (0.7, '#fff6c0', ray_op), (1, '#fff6c0', 0)], cx=50, cy=50, r=50)))
+    return d
+
 def boxes():
     specs = [
         # body, band, lid, lock, extra
@@ -36,16 +47,20 @@ def boxes():
             d.add(crown(128, 56, 70, 38, gems=('#ff3a5a', '#b07aff', '#4ab0ff')))
             d.add(circle(128, 86, 12, **filled('#b07aff', w=4)), sparkle(214, 110, 12, '#fff3a0'), sparkle(40, 130, 10, '#fff3a0'))
         d.save('box_%d' % i)
-    d = Doc(512, 512)
-    d.add(circle(256, 256, 254, fill=d.rad([(0, '#fff8c0', 0.95), (0.35, '#ffe27a', 0.6), (1, '#ffc83a', 0)])))
-    rays = ''
-    for k in range(16):
-        a0, a1 = math.radians(k * 22.5 - 5), math.radians(k * 22.5 + 5)
-        rays += pd('M', 256, 256, 'L', 256 + 256 * math.cos(a0), 256 + 256 * math.sin(a0), 'L', 256 + 256 * math.cos(a1), 256 + 256 * math.sin(a1), 'Z')
-    d.add(path(rays, fill=d.rad([(0, '#ffffff', 0.9), (0.7, '#fff6c0', 0.35), (1, '#fff6c0', 0)], cx=50, cy=50, r=50)))
+    d = rays_glow(16, 0.35, 0.6, 0.35)
     for (x, y, r) in ((120, 110, 18), (400, 140, 14), (420, 380, 20), (100, 400, 14), (256, 60, 12)):
         d.add(sparkle(x, y, r, '#ffffff'))
     d.save('box_open_glow')
+    card_glow()
+
+def card_glow():
+    """The glow behind a prize card: rays, and sparkles that stand wholly beside the card
+    (whose half width is under 165 of these 512 units), so none is half hidden behind it
+    and left looking like a stray arrow."""
+    d = rays_glow(12, 0.4, 0.55, 0.3)
+    for (x, y, r) in ((52, 120, 34), (462, 190, 28), (470, 372, 36), (44, 330, 24), (84, 446, 16), (430, 60, 18)):
+        d.add(twinkle(d, x, y, r))
+    d.save('card_glow')
 
 RAR = [('#b8c2d4', '#8a96ac', '#e8eef6'), ('#5ab8f6', '#2a7cc8', '#c8ecff'), ('#b478f0', '#7a44c8', '#ecdcff'), ('#ffd23f', '#e8921c', '#fff4b8')]
 
@@ -78,8 +93,8 @@ def cards():
                 d.add(gem(x, y, 9, '#4ade7a' if r == 2 else '#4ab0ff', 3))
         if r == 3:
             d.add(crown(120, 36, 70, 25))
-            for (x, y) in ((14, 160), (226, 160)):
-                d.add(sparkle(x, y, 12, '#ffffff', outline=True))
+            for (x, y) in ((16, 150), (224, 150)):
+                d.add(twinkle(d, x, y, 14, outline=True))
         d.save('card_frame_%d' % r)
 
 if __name__ == '__main__':

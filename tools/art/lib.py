@@ -149,6 +149,20 @@ def sparkle(cx, cy, r, col='#ffffff', op=1.0, outline=False):
         return path(sparkle_d(cx, cy, r), fill=col, stroke=OUT, stroke_width=max(2, r * 0.18), stroke_linejoin='round', opacity=op if op < 1 else None)
     return path(sparkle_d(cx, cy, r), fill=col, opacity=op if op < 1 else None)
 
+def twinkle(d, cx, cy, r, col='#ffffff', glow='#fff3a0', outline=False):
+    """A sparkle that reads as one even when small: a soft halo, a long four-point star,
+    a smaller diagonal one behind it and a bright round core."""
+    parts = [circle(cx, cy, r * 0.95, fill=d.rad([(0, glow, 0.85), (0.5, glow, 0.35), (1, glow, 0)]))]
+    diag = sparkle_d(0, 0, r * 0.55, thin=0.3)
+    parts.append(path(diag, fill=col, opacity=0.8, transform='translate(%s %s) rotate(45)' % (f(float(cx)), f(float(cy)))))
+    star = sparkle_d(cx, cy, r, thin=0.24)
+    if outline:
+        parts.append(path(star, fill=col, stroke=OUT, stroke_width=max(2, r * 0.12), stroke_linejoin='round'))
+    else:
+        parts.append(path(star, fill=col))
+    parts.append(circle(cx, cy, r * 0.2, fill='#ffffff'))
+    return g(*parts)
+
 def about(cx, cy, s, dx=0, dy=0):
     """Transform that scales about (cx,cy) and then shifts."""
     return 'translate(%s %s) scale(%s) translate(%s %s)' % (f(float(cx + dx)), f(float(cy + dy)), f(float(s)), f(float(-cx)), f(float(-cy)))
