@@ -73,7 +73,7 @@ def main():
         end = cleared[-1][0] if cleared else 0
         cells = []
         for m in MINUTES:
-            if m > end + 10:
+            if m > end:
                 cells.append("    -")
                 continue
             cells.append("%5d" % (max([s + 1 for t, s in cleared if t <= m], default=1)))
