@@ -133,7 +133,10 @@ void GameManager::SetCameraSize(float w, float h) {
   }
 }
 
-void GameManager::ResetToNewRecord() { ResetRecord(myInfo, tear, diamond); }
+void GameManager::ResetToNewRecord() {
+  ResetRecord(myInfo, tear, diamond);
+  tearInFlight = pointsInFlight = 0;  // what was flying belonged to the old game
+}
 
 void GameManager::ReadHitPoints() {
   if (!ww::BigInteger::Parse(myInfo.enemyHpstr, enemyHp)) {

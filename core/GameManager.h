@@ -301,9 +301,11 @@ class GameManager : public ww::Behaviour {
   std::vector<std::string> itemList{"25", "26", "27", "28", "29"};  // item cards that can still drop
   void ChangeMoney(int id, int value, ww::Text* text);
   void FlyProc(int value, int id, ww::GameObject* startPos, int miny, int maxy);
-  void TearTextProc(int _tear);
-  void CreditPoints(int value);  // level-up points landed on the collection's counter  // the plus text of a star gain;
-                                 // credits the stars when it ends
+  void TearTextProc(int _tear);  // the plus text of a star gain; credits the stars when it ends
+  void CreditPoints(int value);  // level-up points landed on the collection's counter
+  // Stars and level-up points earned but still flying to their counters. Every save counts
+  // them, so a game closed mid-flight keeps them; the record gets them when they land.
+  int tearInFlight = 0, pointsInFlight = 0;
   ww::Routine Count(float target, ww::Text* label);
   void FadeInOutAnimation(ww::Image* image);
   void ItemBtnClick();

@@ -1,4 +1,8 @@
 // The controller's side of the save file: when it is read, written, patched and reset.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "core/DateArr.h"
 #include "core/GameManager.h"
 #include "core/SaveFile.h"
@@ -8,7 +12,19 @@
 
 void GameManager::SaveMyInfo() {
   if (path.empty()) return;
-  Save(myInfo, SavePath());
+  if (tearInFlight == 0 && pointsInFlight == 0) {
+    Save(myInfo, SavePath());
+    return;
+  }
+  // Rewards still flying are the player's already: a game closed before they land keeps them.
+  auto plus = [](int held, int flying) { return int(std::clamp<int64_t>(int64_t(held) + flying, INT_MIN, INT_MAX)); };
+  MyInfo landed = myInfo;
+  landed.tear = plus(landed.tear, tearInFlight);
+  if (size_t(itemcard::kMakeGrade) < landed.cardDatas.size()) {
+    CardData& points = landed.cardDatas[size_t(itemcard::kMakeGrade)];
+    points.curCnt = plus(points.curCnt, pointsInFlight);
+  }
+  Save(landed, SavePath());
 }
 
 void GameManager::Load() {

@@ -101,6 +101,7 @@ void GameManager::TearTextProc(int _tear) {
   }
   auto& tweens = scene().tweens;
   ww::GameObject* o = text->gameObject;
+  tearInFlight += _tear;
   Show(text, "+" + AddNumberSymbol(_tear, numberSymbol));
   o->SetActive(true);
   tweens.MoveBy(o, {0, -50, 0}, 0.15f).SetEase(config.plusCashEase).OnComplete([this, o, _tear] {
@@ -109,6 +110,7 @@ void GameManager::TearTextProc(int _tear) {
     if (cash) tw.Scale(cash, {1.5f, 1.5f, 1}, 0.1f).SetEase(config.CashEase);
     // The credit hangs on the label's own timer, which nothing else cancels.
     tw.DelayedCall(o, 0.1f, [this, o, cash, _tear] {
+      tearInFlight -= _tear;
       myInfo.tear += _tear;
       SetText();
       if (cash) scene().tweens.Scale(cash, {1, 1, 1}, 0.1f).SetEase(config.CashEase);
@@ -139,14 +141,25 @@ void GameManager::FlyProc(int value, int id, ww::GameObject* startPos, int miny,
   for (ww::Image* i : group)
     if (i) icons.push_back(i);
 
+  // Stars and points belong to the player from here on, though the record gets them only
+  // when they land (diamonds went in above).
+  if (id == 0) tearInFlight += value;
+  if (id == 3) pointsInFlight += value;
+  auto land = [this, id, value] {
+    if (id != 3) return;
+    pointsInFlight -= value;
+    CreditPoints(value);
+  };
+
   // What happens once every icon has arrived.
-  auto arrived = [this, value, id, target] {
+  auto arrived = [this, value, id, target, land] {
     if (id == 0) {
+      tearInFlight -= value;  // the plus text takes them over
       TearTextProc(value);
       return;
     }
     if (!shopValueText) {
-      if (id == 3) CreditPoints(value);
+      land();
       SetText();
       return;
     }
@@ -164,10 +177,10 @@ void GameManager::FlyProc(int value, int id, ww::GameObject* startPos, int miny,
         scene().tweens.Scale(target, {1, 1, 1}, 0.2f);
       });
     }
-    CreditOf(plus)->credit = [this, id, value, plus, home] {
+    CreditOf(plus)->credit = [this, plus, home, land] {
       plus->SetActive(false);
       plus->SetPosition(home);
-      if (id == 3) CreditPoints(value);
+      land();
       SetText();
     };
     tw.MoveBy(plus, {0, -50, 0}, 0.5f).SetRelative().SetEase(config.plusCashEase).OnComplete([plus] {

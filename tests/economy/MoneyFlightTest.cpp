@@ -1,4 +1,6 @@
 // Counters, reward flights and plus texts: every reward is credited once, at its moment.
+#include <functional>
+
 #include "EconomyRig.h"
 #include "platform/Scene.h"
 
@@ -78,3 +80,39 @@ TEST_F(MoneyFlightTest, CountersCountUpAndShowSpendingAtOnce) {
 }
 
 }  // namespace
+
+// Closing the game while a reward is still in the air must not lose it: what the save holds
+// counts it once, whether the game reopens before or after it would have landed.
+TEST_F(MoneyFlightTest, ASaveWhileRewardsFlyHoldsThemOnce) {
+  struct Case {
+    const char* what;
+    std::function<void(GameManager&)> start;
+    int stars, points;
+  };
+  const Case cases[] = {
+      {"a star flight", [this](GameManager& g) { g.FlyProc(50, 0, from, -300, 300); }, 50, 0},
+      {"a kill's stars", [](GameManager& g) { g.TearTextProc(7); }, 7, 0},
+      {"level-up points", [this](GameManager& g) { g.FlyProc(10, 3, from, -300, 300); }, 0, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int stars = gm().myInfo.tear, points = gm().myInfo.cardDatas[24].curCnt;
+    c.start(gm());
+    Frames(3);
+    gm().OnApplicationPause(true);
+    EXPECT_EQ(Saved().tear, stars + c.stars);
+    EXPECT_EQ(Saved().cardDatas[24].curCnt, points + c.points);
+    Seconds(4);  // landed
+    EXPECT_EQ(gm().myInfo.tear, stars + c.stars);
+    EXPECT_EQ(gm().myInfo.cardDatas[24].curCnt, points + c.points);
+    gm().OnApplicationPause(false);
+    EXPECT_EQ(Saved().tear, stars + c.stars);
+    EXPECT_EQ(Saved().cardDatas[24].curCnt, points + c.points);
+  }
+  // The game shut while the points fly opens with them.
+  int points = gm().myInfo.cardDatas[24].curCnt;
+  gm().FlyProc(10, 3, from, -300, 300);
+  Frames(3);
+  Restart();
+  EXPECT_EQ(gm().myInfo.cardDatas[24].curCnt, points + 10);
+}
