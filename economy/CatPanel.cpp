@@ -79,7 +79,17 @@ void CatPanel::ContentXCheck() {
     Say(titleText, TextManager::Instance->GetUpgrade(p + 1));
     shownTitle_ = p;
   }
-  SetBtnColorSet(p);
+  // A page the strip only passes over on its way to another is not seen: its new cards
+  // stay new until the strip rests on it.
+  if (StripRestsOn(p))
+    SetBtnColorSet(p);
+  else
+    PaintTabs(p);
+}
+
+bool CatPanel::StripRestsOn(int p) {
+  if (scroll && (scroll->dragging || std::fabs(scroll->velocity.x) > kSnapSpeed)) return false;
+  return !scene().tweens.IsTweening(content) && std::fabs(content->transform.localPosition.x - TabX(p)) < 0.5f;
 }
 
 void CatPanel::ContentXMove(int id) {
@@ -106,10 +116,14 @@ void CatPanel::SnapToPage() {
   scene().tweens.MoveLocal(content, to, kSnapSeconds).SetEase(ww::Ease::OutQuad);
 }
 
-void CatPanel::SetBtnColorSet(int id) {
+void CatPanel::PaintTabs(int id) {
   tab = id;
   for (size_t i = 0; i < btnList.size(); ++i)
     if (btnList[i]) btnList[i]->color = int(i) == id ? tabColor : tabGreyColor;
+}
+
+void CatPanel::SetBtnColorSet(int id) {
+  PaintTabs(id);
   // Looking at a page is seeing its new cards.
   GameManager* gm = GameManager::Instance;
   if (gm && id + 1 >= 0 && id + 1 < int(gm->myInfo.newCnt.size())) gm->myInfo.newCnt[size_t(id + 1)] = 0;

@@ -64,6 +64,8 @@ class CatPanel : public Screen {
 
  private:
   void SnapToPage();
+  void PaintTabs(int id);  // the selected tab white, the others grey
+  bool StripRestsOn(int page);
   int shownTitle_ = -1;
 };
 

@@ -46,6 +46,29 @@ TEST_F(Collection, TabsMoveTheStripAndThePageClearsItsNewCards) {
   EXPECT_EQ(cats.btnList[0]->color, cats.tabGreyColor);
 }
 
+// A badge counts cards the player has not looked at: a strip passing over a page on its way
+// to another shows that page for a blink, too short to see its cards.
+TEST_F(Collection, OnlyThePageTheStripStopsOnClearsItsNewCards) {
+  MyInfo m = Collector();
+  m.newCnt = {0, 0, 2, 3, 1, 0, 4};
+  StartWith(m);
+  Open("catBtn");
+  CatPanel& cats = *Find<CatPanel>();
+  ASSERT_TRUE(Tap("CatPanel.btnList[5]"));
+  Seconds(0.5f);
+  EXPECT_EQ(gm().myInfo.newCnt[6], 4);  // still on the way
+  Seconds(0.7f);
+  EXPECT_EQ(cats.page, 5);
+  EXPECT_EQ(gm().myInfo.newCnt, (std::array<int, 7>{0, 0, 2, 3, 1, 0, 0}));
+  EXPECT_EQ(cats.newTexts[3]->text, "3");
+  EXPECT_TRUE(cats.newTexts[3]->gameObject->parent()->activeSelf());
+
+  // Back to poison, passing ice, wind and electric again.
+  ASSERT_TRUE(Tap("CatPanel.btnList[1]"));
+  Seconds(1.2f);
+  EXPECT_EQ(gm().myInfo.newCnt, (std::array<int, 7>{0, 0, 0, 3, 1, 0, 0}));
+}
+
 TEST_F(Collection, TheLaterSectionsAreCoveredUntilTheirStageOrARebirth) {
   struct Case {
     int stage, rebirths;
