@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <filesystem>
 
 #include "core/TextManager.h"
@@ -26,6 +27,13 @@ bool CheckDataDir(const std::string& dir, std::string* why) {
     return false;
   }
   return true;
+}
+
+// Digits only: a sign or a number past 64 bits would otherwise wrap to some other seed.
+bool ParseSeed(const std::string& s, uint64_t& out) {
+  if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos) return false;
+  auto [end, err] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return err == std::errc() && end == s.data() + s.size();
 }
 
 }  // namespace
@@ -54,12 +62,12 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
   };
 
   CLI::App cli{"Whiskerwall: a merge-defence game with cats"};
-  std::string now;
-  uint64_t seed = 0;
+  std::string now, seed;
   cli.add_flag("--headless", o.headless, "Run without a window at 60 fixed steps a second, driven by a script");
-  cli.add_option("--data-dir", o.dataDir, "Persistent data directory (the save file is DIR/myinfo.txt)");
+  auto* dataDirOpt =
+      cli.add_option("--data-dir", o.dataDir, "Persistent data directory (the save file is DIR/myinfo.txt)");
   auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source");
-  cli.add_option("--now", now, "Device clock at start, YYYY-MM-DDTHH:MM:SS (local time)");
+  auto* nowOpt = cli.add_option("--now", now, "Device clock at start, YYYY-MM-DDTHH:MM:SS (local time)");
   cli.add_option("--device-language", o.deviceLanguage, "Device language: " + LanguageList() + " (English by default)");
   cli.add_option("--script", o.script, "Driver script (standard input when none is named)");
   cli.add_option("--size", o.width, "Window or picture width in pixels; the height follows 9:16")
@@ -75,8 +83,13 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
     return mistake(e.what());
   }
 
-  if (*seedOpt) o.seed = seed;
-  if (!now.empty()) {
+  if (*seedOpt) {
+    uint64_t value = 0;
+    if (!ParseSeed(seed, value))
+      return mistake("--seed takes a whole number from 0 to 18446744073709551615, not " + seed);
+    o.seed = value;
+  }
+  if (*nowOpt) {
     ww::DateTime t;
     if (!ParseIsoDateTime(now, t))
       return mistake("--now needs a real date and time as YYYY-MM-DDTHH:MM:SS, not " + now);
@@ -87,6 +100,8 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
   o.height = o.width * 16 / 9;
   if (!o.script.empty() && !o.headless) return mistake("--script needs --headless");
   std::string why;
+  // An empty name would quietly fall back on the player's own data directory.
+  if (*dataDirOpt && o.dataDir.empty()) return mistake("--data-dir needs a directory");
   if (!o.dataDir.empty() && !CheckDataDir(o.dataDir, &why)) return mistake(why);
   return c;
 }

@@ -30,6 +30,11 @@ TEST(CommandLineTest, EveryMistakeIsSaidAndEndsWithStatusTwo) {
       {{"--size", "5"}, "--size"},
       {{"--size", "wide"}, "--size"},
       {{"--seed", "-1x"}, "--seed"},
+      {{"--seed", "-1"}, "--seed takes a whole number from 0 to 18446744073709551615"},
+      {{"--seed", "18446744073709551616"}, "--seed takes a whole number"},
+      {{"--seed", ""}, "--seed takes a whole number"},
+      {{"--now", ""}, "--now needs a real date and time"},
+      {{"--data-dir", ""}, "--data-dir needs a directory"},
       {{"--now"}, "--now"},
       {{"--now", "+026-01-01T10:00:00"}, "--now needs a real date and time"},
       {{"--now", "2026-02-30T10:00:00"}, "--now needs a real date and time"},
@@ -58,6 +63,7 @@ TEST(CommandLineTest, SoundOptionsAreTakenAsTheySay) {
   EXPECT_TRUE(std::filesystem::is_directory(dir / "new/dir"));
   EXPECT_EQ(line.options.now->ToString(), "2026-12-23 06:45:12");
   EXPECT_EQ(*line.options.seed, 9u);
+  EXPECT_EQ(*Read({"--seed", "18446744073709551615"}).options.seed, 18446744073709551615u);
   EXPECT_EQ(line.options.deviceLanguage, "German");
   EXPECT_EQ(line.options.height, 480);
 }
