@@ -64,7 +64,8 @@ SkillRows SkillRowsOf(const CardData& c) {
     case Element::Wind:  // the push, then the extra gust
       r.skillLabel = 6;
       r.skillValue = FormatDecimals(v1, 3);
-      if (second) r.secondLabel = 6, r.secondValue = FormatDecimals(v2 / 10, 1) + "%";
+      // The gust's chance is no second "Wind Power": it is named as the extra hit it is.
+      if (second) r.secondLabel = 7, r.secondValue = FormatDecimals(v2 / 10, 1) + "%";
       break;
     case Element::Electric:  // the chain, then the stun
       r.skillLabel = 8;

@@ -216,4 +216,17 @@ TEST(CardStats, SkillRowsFollowTheElementAndThePair) {
   EXPECT_EQ(SpeedText(Card(12)), "0.86");  // wind reads 10 % under its timer
 }
 
+// The second of each pair's skill rows shows another value than the first, so it needs a
+// name of its own: the wind pair's extra gust is no second "Wind Power".
+TEST(CardStats, EachPairsSecondRowHasANameOfItsOwn) {
+  struct {
+    int card, skillLabel, secondLabel;
+  } cases[] = {{2, 3, 5}, {6, 4, 3}, {10, 5, 9}, {14, 6, 7}, {18, 8, 5}, {22, 10, 9}};
+  for (const auto& c : cases) {
+    SkillRows r = SkillRowsOf(Card(c.card));
+    EXPECT_EQ(r.skillLabel, c.skillLabel) << "card " << c.card;
+    EXPECT_EQ(r.secondLabel, c.secondLabel) << "card " << c.card;
+  }
+}
+
 }  // namespace
