@@ -80,11 +80,11 @@ class GameManager : public ww::Behaviour {
   void EscBtnClick();          // the back key
   bool IsBeginner() const { return myInfo.rebirthCnt == 0 && myInfo.stage <= 3; }
   bool stageRepaired = false;  // the save's stage was mended: no beginner reset on its word
-  void StartUpBoard();         // creation steps 16 to 24 (map, strip, slots, cats)
-  void ShowBossFailState();    // creation step 18
-  void ChapterRewardGauge();   // first-frame step 6
+  void StartUpBoard();         // the chapter's map, background, stage strip and open slots
+  void ShowBossFailState();    // a boss lost before the restart keeps its fight button
+  void ChapterRewardGauge();   // the reward gauge filled for the stage's place in its group
 
-  // ======================================================== economy/ clock, absence (1.5)
+  // ======================================================== economy/ clock, absence
   ww::DateTime currentTime{}, dayShopResetTime{}, freeBoxTime{};
   bool currentTimeSet = false;
   bool absenceChecked = false;  // the first tick waits for the first absence check
@@ -203,7 +203,7 @@ class GameManager : public ww::Behaviour {
   void SetFieldSlot();
   void FieldSlotOpen();
   bool IsMakeSlotEmpty();
-  void RestoreBoard();  // creation step 23
+  void RestoreBoard();  // seats the saved cats on the slots their records name
   void CatSetSlot(Cat* cat, CatSlot* slot, bool isSound);
   std::vector<Cat*> GetCats();
   CardData* GetCardData(int id);
