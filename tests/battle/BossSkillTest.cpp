@@ -87,7 +87,7 @@ TEST_F(BossSkillTest, FireBossHealsATenthOnlyBelowNinetyPercent) {
     EXPECT_EQ(boss->curHp, ww::BigInteger(c.percent * 10)) << "the heal waits half a second";
     Seconds(0.5f);
     EXPECT_EQ(boss->curHp, ww::BigInteger(c.healedPercent * 10));
-    if (c.healedPercent != c.percent) EXPECT_NEAR(boss->enemyImage->fillAmount, c.healedPercent / 100.f, 0.001f);
+    if (c.healedPercent != c.percent) { EXPECT_NEAR(boss->enemyImage->fillAmount, c.healedPercent / 100.f, 0.001f); }
   }
 }
 
@@ -150,7 +150,7 @@ TEST_F(BossSkillTest, IceBossLocksOneFreeFieldCatNeverTheLiftedOne) {
         EXPECT_TRUE(c->anim->GetBool("Lock"));
       }
     EXPECT_EQ(locked, 1);
-    if (lifted) EXPECT_FALSE(cats[0]->isLock);
+    if (lifted) { EXPECT_FALSE(cats[0]->isLock); }
     gm().selectCat1 = nullptr;
   }
 }

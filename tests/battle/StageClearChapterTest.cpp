@@ -107,7 +107,7 @@ TEST_F(ChapterScreenTest, OpensOnlyForAPlayerPastTheFirstStagesAndFreezesPlay) {
     Frames(1);
     EXPECT_EQ(ScreenShown(), c.opens);
     EXPECT_EQ(Heard("Button") - clicks, c.opens ? 1 : 0);
-    if (c.opens) EXPECT_TRUE(gm().isStop);
+    if (c.opens) { EXPECT_TRUE(gm().isStop); }
   }
 }
 

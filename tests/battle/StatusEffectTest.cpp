@@ -156,7 +156,7 @@ TEST_F(StatusEffectTest, AreaHitsSpareTheCentreAndReachOnlyTheRadius) {
     auto texts = FadeTexts();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].color, KindColor(k == PoisonSplash ? 2 : 1));
-    if (k == PoisonSplash) EXPECT_EQ(listed, std::vector<Enemy*>{near});
+    if (k == PoisonSplash) { EXPECT_EQ(listed, std::vector<Enemy*>{near}); }
     EXPECT_EQ(centre->moveflag, k != FireStun) << "the stun takes the centre too";
     EXPECT_EQ(near->moveflag, k != FireStun);
     EXPECT_TRUE(far->moveflag);

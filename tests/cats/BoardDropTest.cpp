@@ -15,7 +15,7 @@ struct DropCase {
   std::vector<Seat> before;
   int from, to;  // slot ids, or kRecycle
   std::vector<Seat> after;
-  Prepare prepare;  // runs once the board is restored
+  Prepare prepare = nullptr;  // runs once the board is restored
 };
 
 void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }

@@ -4,8 +4,6 @@
 
 namespace {
 
-CardData& Card(GameManager& g, int id) { return *g.GetCardData(id); }
-
 TEST_F(BoardTest, ChargeTimerAndCapFollowTheItemLevels) {
   struct Case {
     int timeLevel, countLevel;

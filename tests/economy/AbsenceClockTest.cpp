@@ -95,7 +95,7 @@ TEST_F(AbsenceClockTest, ADifferentDayOfTheMonthResetsAtOnce) {
     StartWith(r, c.now);
     Seconds(2.5f);
     EXPECT_EQ(ResetRan(), c.reset);
-    if (c.reset) EXPECT_FALSE(bonus().IsShown());
+    if (c.reset) { EXPECT_FALSE(bonus().IsShown()); }
     runner.reset();
   }
 }

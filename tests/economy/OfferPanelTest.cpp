@@ -68,10 +68,10 @@ TEST_F(OfferPanelTest, EachGiftKindSetsItsTitleAndAmount) {
       EXPECT_EQ(gift().descText->gameObject->activeSelf(), !c.amountShown);
       if (!c.amountShown) EXPECT_EQ(Unwrapped(gift().descText->text), Other(30));
       if (c.amountShown) seen.insert(gift().cnt);
-      if (c.id == 3) EXPECT_EQ(gift().titleText->text, Other(gift().chargeType == 0 ? 28 : 11));
+      if (c.id == 3) { EXPECT_EQ(gift().titleText->text, Other(gift().chargeType == 0 ? 28 : 11)); }
       gift().gameObject->SetActive(false);
     }
-    if (c.amountShown) EXPECT_EQ(seen, c.amounts);
+    if (c.amountShown) { EXPECT_EQ(seen, c.amounts); }
   }
 }
 

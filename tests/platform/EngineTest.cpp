@@ -177,9 +177,7 @@ TEST(Tweens, LoopKinds) {
     s.tweens.MoveX(go, 1, 0.5f).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete([&] { ++done; });
     RunFrames(s, 45);  // 0.75 s: inside the second loop
     float mid = go->position().x;
-    if (c.type == LoopType::Restart) EXPECT_NEAR(mid, 0.5f, 0.02f);
-    if (c.type == LoopType::Yoyo) EXPECT_NEAR(mid, 0.5f, 0.02f);
-    if (c.type == LoopType::Incremental) EXPECT_NEAR(mid, 1.5f, 0.02f);
+    EXPECT_NEAR(mid, c.type == LoopType::Incremental ? 1.5f : 0.5f, 0.02f);
     RunFrames(s, 120);
     EXPECT_NEAR(go->position().x, c.expectEnd, 1e-4) << int(c.type) << " x" << c.loops;
     EXPECT_EQ(done, 1);
