@@ -40,10 +40,11 @@ TEST_F(EnemyTest, WalksWaypointToWaypointAtItsSpeed) {
     EXPECT_NEAR(e->gameObject->position().y, path[0].y, 1e-4f);
     EXPECT_NEAR(e->moveDistance, c.speed, frame);
     EXPECT_EQ(e->curPos, 1);
-    Seconds(6 / c.speed - 1);  // six units: round the first corner and on down
+    // Round the first corner and half way along the next leg.
+    const float first = ww::Distance2D(path[0], path[1]), second = ww::Distance2D(path[1], path[2]);
+    Seconds((first + second / 2) / c.speed - 1);
     EXPECT_EQ(e->curPos, 2);
-    EXPECT_NEAR(e->gameObject->position().y, path[1].y - 1, frame);
-    EXPECT_NEAR(e->gameObject->position().x, path[1].x, 1e-4f);
+    EXPECT_NEAR(ww::Distance2D(e->gameObject->position(), ww::Vec3::Lerp(path[1], path[2], 0.5f)), 0, frame);
     e->gameObject->SetActive(false);
     EXPECT_EQ(e->curPos, 0);
   }
@@ -52,12 +53,16 @@ TEST_F(EnemyTest, WalksWaypointToWaypointAtItsSpeed) {
 // The first enemy to reach the house ends the stage as failed.
 TEST_F(EnemyTest, ReachingTheHouseFailsTheStage) {
   QuietAt(12);
+  const auto& path = gm().moveList;
+  float road = 0;
+  for (size_t i = 0; i + 1 < path.size(); ++i) road += ww::Distance2D(path[i], path[i + 1]);
+  const float arrival = (road - 0.61f) / 3;  // the house takes a mouse in 0.61 before its door
   Enemy* e = Spawn(0, 0, 1000000);
   Spawn(1, 0, 1000000);
-  Seconds(5);
+  Seconds(arrival - 0.3f);
   EXPECT_TRUE(e->gameObject->activeSelf());
   EXPECT_FALSE(gm().isFail);
-  Seconds(2);  // the road is a little over 18 units: six seconds at 3
+  Seconds(0.6f);
   EXPECT_FALSE(e->gameObject->activeSelf());
   EXPECT_TRUE(gm().isFail);
   EXPECT_TRUE(gm().aliveEnemies.empty());

@@ -92,9 +92,10 @@ float Reach(ww::Vec3 p, const std::vector<ww::Vec3>& path, float range) {
 
 // Every chapter's map: complete ids in opening order, every cell on the visible board
 // and clear of the road, the top bar, the strip and the make grid, and every field cell
-// near enough the road to shoot at it.
+// near enough the road to shoot at it. Cells side by side may stand 1.2 apart: their
+// pedestals are 1.07 wide.
 TEST(MapData, ShippedMapsAreCompleteAndPlayable) {
-  constexpr float kCell = 0.625f, kRoad = 0.41f;
+  constexpr float kCell = 0.625f, kRoad = 0.41f, kPitch = 1.2f;
   for (int chapter = 0; chapter <= 10; ++chapter) {
     SCOPED_TRACE(testing::Message() << "chapter " << chapter);
     std::string text;
@@ -122,7 +123,7 @@ TEST(MapData, ShippedMapsAreCompleteAndPlayable) {
       EXPECT_GT(Reach(p, d.moveList, 2.5f), 0.5f) << "out of a first cat's range";
       for (size_t j = 0; j < i; ++j) {
         ww::Vec3 q = d.fieldSlots[j].position;
-        EXPECT_TRUE(std::fabs(p.x - q.x) >= 2 * kCell - 1e-3f || std::fabs(p.y - q.y) >= 2 * kCell - 1e-3f)
+        EXPECT_TRUE(std::fabs(p.x - q.x) >= kPitch - 1e-3f || std::fabs(p.y - q.y) >= 2 * kCell - 1e-3f)
             << "overlaps field slot " << d.fieldSlots[j].id;
       }
     }
