@@ -66,6 +66,14 @@ GameConfig GameConfig::Load(const std::string& resource) {
     else
       ww::Log::Error("game.json: hpIncrease needs four numbers with non-zero divisors; using the default");
   }
+  int wave = c.enemyCnt;
+  if (Read(j, "enemyCnt", wave)) {
+    // The scene holds twenty normal enemies; a wave cannot be larger or empty.
+    if (wave >= 1 && wave <= 20)
+      c.enemyCnt = wave;
+    else
+      ww::Log::Error(fmt::format("game.json: enemyCnt {} is outside 1 to 20; using {}", wave, c.enemyCnt));
+  }
   Read(j, "lastStage", c.lastStage);
   Read(j, "chapterFirstStages", c.chapterFirstStages);
   ReadColor(j, "greyColor", c.greyColor);

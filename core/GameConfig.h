@@ -14,6 +14,7 @@ struct GameConfig {
   int tear = 100;
   int diamond = 30;
   std::array<int, 4> hpIncrease{112, 100, 112, 100};
+  int enemyCnt = 20;  // the wave of a game started past the stage events that set it
   int lastStage = 2000;
   std::vector<int> chapterFirstStages;
   ww::Color greyColor{0.45f, 0.45f, 0.5f, 1};

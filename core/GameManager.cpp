@@ -30,6 +30,7 @@ void GameManager::Awake() {
   tear = config.tear;
   diamond = config.diamond;
   hpIncrease = config.hpIncrease;
+  enemyCnt = config.enemyCnt;
   lastStage = config.lastStage;
   chapterFirstStages = config.chapterFirstStages;
   greyColor = config.greyColor;
