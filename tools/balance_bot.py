@@ -18,15 +18,20 @@ a line, `dump` answers with one JSON line.
 
     tools/balance_bot.py --exe build/whiskerwall --stages 100 [--seed 1] [--csv out.csv]
     tools/balance_bot.py ... --assets DIR   # try other values in DIR/config/game.json
+    tools/balance_bot.py ... --restart-every 10   # close and reopen the game every 10 stages
 
 Per stage it records the game seconds from first reaching the stage to first leaving it
 upward (replays and lost bosses included), the failed attempts at that stage number
 (replays of a group's fourth stage while a lost boss waits count on that stage, the lost
 boss on the boss stage), and the board at the clear: the summed damage of the field cats,
 the highest field grade and the number of field cats. A stage that is not cleared within
---wall-minutes of game time ends the run as a wall. Standard library only.
+--wall-minutes of game time ends the run as a wall. With --restart-every the player closes
+the game (it saves) and opens it again a minute later, as a returning player does: a game
+opened past the stage events plays the configured starting wave (`enemyCnt` in game.json).
+Standard library only.
 """
 import argparse
+import datetime
 import json
 import os
 import subprocess
@@ -70,6 +75,7 @@ class Game:
 
     def __init__(self, exe, seed, now, data_dir, log, assets=None):
         self.log = log
+        self.args = (exe, seed, now, data_dir, log, assets)
         env = dict(os.environ)
         if assets:
             env["WW_ASSETS"] = assets  # try game values without touching the shipped ones
@@ -78,6 +84,15 @@ class Game:
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True, bufsize=1, env=env)
         self.t = 0.0  # game seconds we asked for
         self.commands = []
+
+    def again(self, t):
+        """The same game opened again on its data, `t` game seconds after the first start."""
+        exe, seed, now, data_dir, log, assets = self.args
+        later = datetime.datetime.fromisoformat(now) + datetime.timedelta(seconds=round(t))
+        g = Game(exe, seed + 1, later.isoformat(timespec="seconds"), data_dir, log, assets)
+        g.args = self.args
+        g.t = t
+        return g
 
     def send(self, line):
         self.commands.append(line)
@@ -353,6 +368,7 @@ class Player:
         self.ad_taps = 0           # advert presses on the gift panel now shown
         self.refused = {}          # move -> game time until which it is not tried again
         self.chapter_shown = None  # (chapter, game time) when the chapter screen came up
+        self.restarts = 0
 
     # ---------------------------------------------------------------- board view
 
@@ -563,6 +579,7 @@ class Player:
                         e["fieldCats"] = sum(1 for c in cats.values() if c["place"] == "field")
                         e["enemyHp"] = st["enemyHp"]
                         e["bossHp"] = st["bossHp"]
+                        e["wave"] = st["enemyCnt"]
             self.cur_stage = s
             e = self.stats.setdefault(s, self.new_stat(s))
             if e["reached"] is None:
@@ -570,14 +587,26 @@ class Player:
 
     def new_stat(self, k):
         return {"stage": k, "reached": None, "cleared": None, "fails": 0, "power": 0,
-                "maxGrade": 0, "fieldCats": 0, "enemyHp": "", "bossHp": ""}
+                "maxGrade": 0, "fieldCats": 0, "enemyHp": "", "bossHp": "", "wave": 0}
 
     # ---------------------------------------------------------------- play
 
-    def play(self, stages, time_limit, wall_minutes=60, progress=False):
+    def reopen(self):
+        """Closes the game (it saves on quit) and opens it again a minute later on the same data."""
+        t = self.g.t + 60
+        self.g.close()
+        self.g = self.g.again(t)
+        if self.spender:
+            self.spender.g = self.g
+        self.restarts += 1
+        self.say("reopened")
+        return self.g.dump()
+
+    def play(self, stages, time_limit, wall_minutes=60, progress=False, restart_every=0):
         for line in OPENING.splitlines():
             self.g.send(line)
         d = self.g.dump()
+        next_restart = restart_every + 1 if restart_every else None
         self.note(d)
         if d["record"]["tutorial"] != 3:
             print("warning: the lessons did not finish (tutorial %s)" % d["record"]["tutorial"], file=sys.stderr)
@@ -593,6 +622,10 @@ class Player:
             if progress and self.cur_stage != self.shown_stage:
                 self.shown_stage = self.cur_stage
                 print("  stage %d at %.0f s" % (self.cur_stage, self.g.t), file=sys.stderr, flush=True)
+            if next_restart and d["record"]["stage"] >= next_restart and not d["game"]["panels"]:
+                next_restart = d["record"]["stage"] + restart_every
+                d = self.reopen()
+                continue
             acted = self.handle_panels(d)
             m = None
             if not acted and self.wants_to_spend(d):
@@ -631,8 +664,8 @@ def table(stats, upto):
         if k > upto or e["reached"] is None:
             continue
         secs = (e["cleared"] - e["reached"]) if e["cleared"] is not None else None
-        rows.append((k, secs, e["fails"], e["power"], e["maxGrade"], e["fieldCats"], e["enemyHp"], e["bossHp"],
-                     e["cleared"]))
+        rows.append((k, secs, e["fails"], e["power"], e["maxGrade"], e["fieldCats"], e["wave"], e["enemyHp"],
+                     e["bossHp"], e["cleared"]))
     return rows
 
 
@@ -646,6 +679,8 @@ def main():
     ap.add_argument("--wall-minutes", type=float, default=60,
                     help="give up when one stage is not cleared in this many game minutes")
     ap.add_argument("--progress", action="store_true", help="a line on standard error per stage")
+    ap.add_argument("--restart-every", type=int, default=0, metavar="STAGES",
+                    help="close and reopen the game each time the stage has risen by this much")
     ap.add_argument("--csv", help="write the per-stage table here")
     ap.add_argument("--assets", help="an assets folder to play with instead of the built-in one")
     ap.add_argument("--data-dir", help="keep the save here (a fresh temporary folder otherwise)")
@@ -664,7 +699,7 @@ def main():
     status = "ok"
     board = ""
     try:
-        last = player.play(a.stages, a.time_limit, a.wall_minutes, a.progress)
+        last = player.play(a.stages, a.time_limit, a.wall_minutes, a.progress, a.restart_every)
         reached = last["record"]["stage"]
         if player.stopped:
             status = player.stopped
@@ -675,18 +710,18 @@ def main():
         status = str(e)
         reached = player.cur_stage
     finally:
-        game.close()
+        player.g.close()
         log.close()
     errors = [l for l in open(os.path.join(data_dir, "stderr.txt")) if l.startswith("[error]")]
 
     rows = table(player.stats, a.stages)
-    print("stage  seconds  fails  fieldPower  maxGrade  fieldCats  enemyHp   bossHp  clearedAt")
-    for k, secs, fails, p, g, n, eh, bh, at in rows:
-        print("%5d  %7s  %5d  %10d  %8d  %9d  %7s  %7s  %9s" % (
-            k, "-" if secs is None else "%.1f" % secs, fails, p, g, n, eh, bh, "-" if at is None else "%.0f" % at))
+    print("stage  seconds  fails  fieldPower  maxGrade  fieldCats  wave  enemyHp   bossHp  clearedAt")
+    for k, secs, fails, p, g, n, w, eh, bh, at in rows:
+        print("%5d  %7s  %5d  %10d  %8d  %9d  %4d  %7s  %7s  %9s" % (
+            k, "-" if secs is None else "%.1f" % secs, fails, p, g, n, w, eh, bh, "-" if at is None else "%.0f" % at))
     print("reached stage %s in %.0f game seconds (%.1f min); boss retries by advert %d, fights again %d, "
-          "recycled %d; %s" % (reached, game.t, game.t / 60, player.retries_taken, player.fights_again,
-                               player.recycled, status))
+          "recycled %d, reopened %d; %s" % (reached, player.g.t, player.g.t / 60, player.retries_taken,
+                                           player.fights_again, player.recycled, player.restarts, status))
     if player.spender:
         sp = player.spender
         print("spent: %d cat levels (%d with diamonds), %d summon +1 levels, %d item levels, %d squad changes"
@@ -697,7 +732,7 @@ def main():
         print("error lines: %d, first: %s" % (len(errors), errors[0].strip()))
     if a.csv:
         with open(a.csv, "w") as f:
-            f.write("stage,seconds,fails,fieldPower,maxGrade,fieldCats,enemyHp,bossHp,clearedAt\n")
+            f.write("stage,seconds,fails,fieldPower,maxGrade,fieldCats,wave,enemyHp,bossHp,clearedAt\n")
             for r in rows:
                 f.write(",".join("" if v is None else str(v) for v in r) + "\n")
     if tmp:
