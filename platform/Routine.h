@@ -7,11 +7,11 @@
 //
 // A routine belongs to the behaviour that started it; disabling that behaviour's object
 // ends it. Awaiting another Routine runs it to its end first.
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+#include "platform/Coroutine.h"
 
 namespace ww {
 
@@ -26,21 +26,21 @@ class Routine {
  public:
   struct promise_type {
     WaitState wait;
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Routine get_return_object() { return Routine(co::coroutine_handle<promise_type>::from_promise(*this)); }
+    co::suspend_always initial_suspend() noexcept { return {}; }
+    co::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
     // Awaiting a routine: it is started beside this one and this one waits for it.
     struct ChildAwaiter {
-      std::coroutine_handle<promise_type> child;
-      ChildAwaiter(std::coroutine_handle<promise_type> c) : child(c) {}
+      co::coroutine_handle<promise_type> child;
+      ChildAwaiter(co::coroutine_handle<promise_type> c) : child(c) {}
       ChildAwaiter(ChildAwaiter&& o) noexcept : child(std::exchange(o.child, {})) {}
       ~ChildAwaiter() {
         if (child) child.destroy();
       }
       bool await_ready() const noexcept { return !child; }
-      bool await_suspend(std::coroutine_handle<promise_type> h);
+      bool await_suspend(co::coroutine_handle<promise_type> h);
       void await_resume() const noexcept {}
     };
     ChildAwaiter await_transform(Routine&& r);
@@ -49,7 +49,7 @@ class Routine {
       return std::forward<A>(a);
     }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = co::coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle h) : h_(h) {}

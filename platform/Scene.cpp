@@ -312,7 +312,7 @@ uint64_t RoutineScheduler::Adopt(Routine::Handle parent, Routine child) {
 
 static Scene& Here() { return *Scene::Current(); }
 
-bool Routine::promise_type::ChildAwaiter::await_suspend(std::coroutine_handle<promise_type> h) {
+bool Routine::promise_type::ChildAwaiter::await_suspend(co::coroutine_handle<promise_type> h) {
   uint64_t id = Here().routines().Adopt(h, Routine(std::exchange(child, {})));
   if (id == 0) return false;  // finished at once: carry on without a frame's pause
   WaitState w;
