@@ -1,9 +1,9 @@
 #include "app/GameRunner.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "app/GameScene.h"
 #include "app/QuitSignals.h"
@@ -103,31 +103,54 @@ void GameRunner::Pause(bool paused) { scene_->NotifyPause(paused); }
 void GameRunner::Focus(bool focused) { scene_->NotifyFocus(focused); }
 void GameRunner::Quit() { scene_->NotifyQuit(); }
 
-int GameRunner::RunWindow() {
+bool GameRunner::Deliver(ww::AppEvent e) {
+  switch (e) {
+    case ww::AppEvent::Quit: return false;
+    case ww::AppEvent::FocusLost:
+    case ww::AppEvent::FocusGained: {
+      // The browser reports leaving a page both as a hidden page and as a lost focus;
+      // the game hears each change once.
+      bool focused = e == ww::AppEvent::FocusGained;
+      if (focused != focused_) Focus(focused_ = focused);
+      break;
+    }
+    case ww::AppEvent::Paused:
+    case ww::AppEvent::Resumed: {
+      bool paused = e == ww::AppEvent::Paused;
+      if (paused == paused_) break;
+      Pause(paused_ = paused);
+      if (!paused) {
+        pacer_.Reset();  // the time away is not played on return
+        lastTick_.reset();
+      }
+      break;
+    }
+  }
+  return true;
+}
+
+bool GameRunner::Tick(double now) {
   ww::App& app = ww::App::Get();
   std::vector<ww::AppEvent> events;
+  host_->PollEvents(*scene_, events);
+  for (auto e : events)
+    if (!Deliver(e)) return false;
+  pacer_.SetFrameRate(app.targetFrameRate);
+  int frames = lastTick_ ? pacer_.Advance(now - *lastTick_) : 1;
+  lastTick_ = now;
+  for (int i = 0; i < frames && !app.quitRequested; ++i) Frame(float(pacer_.FrameSeconds()));
+  if (app.quitRequested) return false;
+  if (frames > 0) host_->Render(*scene_);
+  return true;
+}
+
+int GameRunner::RunWindow() {
   using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  while (!app.quitRequested && QuitSignal() == 0) {
-    events.clear();
-    host_->PollEvents(*scene_, events);
-    bool quit = false;
-    for (auto e : events) {
-      switch (e) {
-        case ww::AppEvent::Quit: quit = true; break;
-        case ww::AppEvent::FocusLost: Focus(false); break;
-        case ww::AppEvent::FocusGained: Focus(true); break;
-        case ww::AppEvent::Paused: Pause(true); break;
-        case ww::AppEvent::Resumed: Pause(false); break;
-      }
-    }
-    if (quit) break;
-    auto now = Clock::now();
-    float dt = std::chrono::duration<float>(now - last).count();
-    last = now;
-    // A stall (a dragged window, a breakpoint) must not fast-forward the game.
-    Frame(std::clamp(dt, 0.0f, 0.1f));
-    host_->Render(*scene_);
+  const auto start = Clock::now();
+  while (QuitSignal() == 0 && Tick(std::chrono::duration<double>(Clock::now() - start).count())) {
+    // Without a vsync to wait on (a software renderer, a 144 Hz screen between game
+    // frames) the loop would spin; wait for the next frame instead.
+    std::this_thread::sleep_for(std::chrono::duration<double>(pacer_.UntilNext()));
   }
   Quit();
   return 0;

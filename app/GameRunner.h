@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/FramePacer.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
 #include "platform/Scene.h"
@@ -45,6 +46,16 @@ class GameRunner {
   void Focus(bool focused);
   void Quit();  // the quit notification; the caller then ends the run
 
+  // An event of the app's life from the host or the page: pause, focus and quit, each
+  // change passed to the scene once. False for Quit.
+  bool Deliver(ww::AppEvent event);
+
+  // One pass of the window loop: the host's events, the game frames due by `nowSeconds`
+  // (any steady clock), and the drawing when a frame ran. The desktop loop and the
+  // browser's animation frame both call it. False once the run should end; the caller
+  // then sends Quit().
+  bool Tick(double nowSeconds);
+
   // The window loop of ./play; returns the exit status.
   int RunWindow();
 
@@ -60,4 +71,7 @@ class GameRunner {
   std::unique_ptr<ww::SystemClock> systemClock_;
   std::unique_ptr<ww::LocalAdNetwork> ads_;
   std::unique_ptr<ww::Scene> scene_;
+  FramePacer pacer_;
+  std::optional<double> lastTick_;
+  bool paused_ = false, focused_ = true;
 };
