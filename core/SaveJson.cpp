@@ -3,6 +3,8 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <set>
 #include <string_view>
@@ -122,9 +124,21 @@ void RecordMembers(R& r, V& v) {
 Json FloatValue(float f) {
   if (!std::isfinite(f)) return nullptr;  // JSON has no such number
   char buf[32];
+  double d = double(f);
+#if __cpp_lib_to_chars >= 201611L
   auto res = std::to_chars(buf, buf + sizeof buf, f);
-  double d = 0;
   std::from_chars(buf, res.ptr, d);
+#else
+  // A standard library without floating-point to_chars (the browser build's): the fewest
+  // significant digits that read back as the same float are the same shortest decimal.
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, double(f));
+    if (std::strtof(buf, nullptr) == f) {
+      d = std::strtod(buf, nullptr);
+      break;
+    }
+  }
+#endif
   if (float(d) != f) d = double(f);
   return d;
 }

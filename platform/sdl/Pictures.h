@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
 namespace ww {
 
@@ -30,7 +31,8 @@ class PictureCache {
   struct Key {
     std::string path;
     int w, h;  // 0 x 0 for bitmaps, which have one natural size
-    auto operator<=>(const Key&) const = default;
+    // Not a defaulted <=>: the browser's libc++ has no three-way comparison for strings.
+    bool operator<(const Key& o) const { return std::tie(path, w, h) < std::tie(o.path, o.w, o.h); }
   };
   struct Entry {
     SDL_Texture* tex;
