@@ -62,6 +62,15 @@ ww::Json GameState(ww::Scene& scene) {
   }
   g["cats"] = cats;
 
+  // Where each slot is on the screen, so a test can aim a finger at it.
+  ww::Json slots = ww::Json::array();
+  for (CatSlot* s : gm->allSlots) {
+    if (!s) continue;
+    ww::Vec2 at = s->CanvasPosition();
+    slots.push_back({{"id", s->id}, {"x", at.x}, {"y", at.y}});
+  }
+  g["slots"] = slots;
+
   ww::Json strip = ww::Json::array();
   for (StageDesc* d : gm->stageDescs)
     if (d) strip.push_back({{"stage", d->stage}, {"id", d->id}});
