@@ -20,6 +20,11 @@ namespace fs = std::filesystem;
 namespace ww {
 namespace {
 
+std::function<void(const std::string&)>& FileWrittenHook() {
+  static std::function<void(const std::string&)> hook;
+  return hook;
+}
+
 std::string Reason(const std::string& what, const std::string& path, int err) {
   return what + " " + path + ": " + std::strerror(err);
 }
@@ -99,8 +104,11 @@ bool WriteFileAtomic(const std::string& path, std::string_view data, std::string
     ::fsync(dirFd);
     ::close(dirFd);
   }
+  if (FileWrittenHook()) FileWrittenHook()(path);
   return true;
 }
+
+void OnFileWritten(std::function<void(const std::string& path)> hook) { FileWrittenHook() = std::move(hook); }
 
 std::string AsideName(const std::string& path, const DateTime& when) {
   std::string stamp = fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", when.year, when.month, when.day, when.hour,

@@ -1,5 +1,6 @@
 #pragma once
 // Files the game keeps between runs (save, settings) and the read-only resources it ships.
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ bool ReadFile(const std::string& path, std::string& out, std::string* error = nu
 // name of its own, made new (never a link or a file already there), so nothing left in the
 // folder can block the write or redirect it.
 bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error = nullptr);
+
+// Called after each file WriteFileAtomic put in place: a browser keeps files in memory and
+// copies them to its lasting storage then. One hook; an empty one removes it.
+void OnFileWritten(std::function<void(const std::string& path)> hook);
 
 // Where a damaged file is kept so that what replaces it destroys nothing:
 // "<path>.bad-YYYYMMDD-HHMMSS" for `when`, with "-2", "-3", ... added while that name is taken.

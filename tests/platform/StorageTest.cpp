@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include "FileSizeLimit.h"
 #include "ScratchDir.h"
@@ -87,6 +88,24 @@ TEST(WriteFileAtomic, AFailedWriteKeepsTheOldFile) {
 
   // The directory does not exist.
   EXPECT_FALSE(ww::WriteFileAtomic(dir / "missing/myinfo.txt", "new", &error));
+}
+
+// The browser copies its in-memory folder to lasting storage from this hook: it must
+// hear of every file put in place, and of no write that left the old file.
+TEST(WriteFileAtomic, TellsTheHookOfEachFilePutInPlaceOnly) {
+  ScratchDir dir;
+  std::vector<std::string> written;
+  ww::OnFileWritten([&](const std::string& path) { written.push_back(path); });
+  std::string path = dir / "myinfo.txt";
+  EXPECT_TRUE(ww::WriteFileAtomic(path, "one"));
+  EXPECT_FALSE(ww::WriteFileAtomic(dir / "missing/myinfo.txt", "two"));
+  {
+    FileSizeLimit full(2);
+    EXPECT_FALSE(ww::WriteFileAtomic(path, "a longer text than fits"));
+  }
+  ww::OnFileWritten(nullptr);
+  EXPECT_TRUE(ww::WriteFileAtomic(path, "three"));
+  EXPECT_EQ(written, std::vector<std::string>{path});
 }
 
 // Whatever sits under the name a temporary file once had (a directory left behind, a link
