@@ -7,6 +7,9 @@
 #include "app/Driver.h"
 #include "app/GameRunner.h"
 #include "app/QuitSignals.h"
+#ifdef __EMSCRIPTEN__
+#include "app/Browser.h"
+#endif
 
 int main(int argc, char** argv) {
   CommandLine line = ReadCommandLine(argc, argv);
@@ -23,6 +26,10 @@ int main(int argc, char** argv) {
     if (!file) return usage("cannot read script " + o.script);
   }
 
+#ifdef __EMSCRIPTEN__
+  // A page has no blocking loop: the browser's animation frames run the game.
+  if (!o.headless) return RunInBrowser(o);
+#endif
   // Before the host starts: SDL leaves handlers it finds in place.
   CatchQuitSignals();
   GameRunner runner;
