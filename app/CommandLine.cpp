@@ -72,6 +72,8 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
   cli.add_option("--script", o.script, "Driver script (standard input when none is named)");
   cli.add_option("--size", o.width, "Window or picture width in pixels; the height follows 9:16")
       ->check(CLI::Range(90, 4320));
+  cli.add_option("--frames", o.windowFrames, "Window: close (and save) after this many frames, for measuring start-up")
+      ->check(CLI::Range(1, 1000000));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -99,6 +101,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
     return mistake("--device-language takes one of " + LanguageList() + ", not " + o.deviceLanguage);
   o.height = o.width * 16 / 9;
   if (!o.script.empty() && !o.headless) return mistake("--script needs --headless");
+  if (o.windowFrames && o.headless) return mistake("--frames is for the window; a script counts its own frames");
   std::string why;
   // An empty name would quietly fall back on the player's own data directory.
   if (*dataDirOpt && o.dataDir.empty()) return mistake("--data-dir needs a directory");

@@ -147,7 +147,9 @@ bool GameRunner::Tick(double now) {
 int GameRunner::RunWindow() {
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
-  while (QuitSignal() == 0 && Tick(std::chrono::duration<double>(Clock::now() - start).count())) {
+  for (int passes = 1; QuitSignal() == 0 && Tick(std::chrono::duration<double>(Clock::now() - start).count());
+       ++passes) {
+    if (passes == options_.windowFrames) break;
     // Without a vsync to wait on (a software renderer, a 144 Hz screen between game
     // frames) the loop would spin; wait for the next frame instead.
     std::this_thread::sleep_for(std::chrono::duration<double>(pacer_.UntilNext()));

@@ -26,6 +26,7 @@ struct RunOptions {
   std::string deviceLanguage = "English";
   std::string script;  // driver script file; empty reads standard input
   int width = 540, height = 960;
+  int windowFrames = 0;  // the window closes after this many frames; 0 runs until quit
 };
 
 class GameRunner {

@@ -44,6 +44,8 @@ TEST(CommandLineTest, EveryMistakeIsSaidAndEndsWithStatusTwo) {
       {{"--data-dir", dir / "afile"}, "is not a directory"},
       {{"--data-dir", dir / "afile/below"}, "cannot be made"},
       {{"--script", "x.txt"}, "--script needs --headless"},
+      {{"--frames", "0"}, "--frames"},
+      {{"--headless", "--frames", "3"}, "--frames is for the window"},
   };
   for (const auto& c : cases) {
     std::string shown;

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "GameFixture.h"
+#include "ScratchDir.h"
 #include "core/SaveFile.h"
 #include "platform/Base64.h"
 #include "platform/Storage.h"
@@ -170,4 +171,20 @@ TEST_F(GameLifecycle, CameraSizeFollowsTheScreenRatio) {
     EXPECT_FLOAT_EQ(gm().camera->orthographicSize, c.size) << c.w << "x" << c.h;
     EXPECT_FLOAT_EQ(gm().bg->transform.localScale.x, c.bgScale) << c.w << "x" << c.h;
   }
+}
+
+// `--frames N` (start-up measurements): the window closes by itself after N passes, through
+// the same quit that saves when the player closes it.
+TEST(WindowRun, ClosesAfterTheFramesAskedForThroughTheQuitThatSaves) {
+  ScratchDir dir;
+  RunOptions o;
+  o.dataDir = dir.str();
+  o.seed = 3;
+  o.now = ww::DateTime{2026, 12, 23, 9, 30, 15};
+  o.windowFrames = 3;
+  GameRunner runner;
+  ASSERT_TRUE(runner.Init(o));
+  std::filesystem::remove(dir / "myinfo.txt");
+  EXPECT_EQ(runner.RunWindow(), 0);
+  EXPECT_TRUE(ww::FileExists(dir / "myinfo.txt"));
 }
