@@ -13,6 +13,13 @@ add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 target_link_libraries(PkgConfig::SDL2 INTERFACE SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static
                                                 SDL2_mixer::SDL2_mixer-static SDL2::SDL2-static)
 
+# Debian's libunibreak source cannot be fetched here; the browser build breaks lines with
+# a small routine of its own behind the same calls (browser/linebreak/).
+add_library(ww_web_linebreak STATIC ${CMAKE_SOURCE_DIR}/browser/linebreak/LineBreakRules.cpp)
+target_include_directories(ww_web_linebreak PUBLIC ${CMAKE_SOURCE_DIR}/browser/linebreak)
+add_library(PkgConfig::UNIBREAK INTERFACE IMPORTED)
+target_link_libraries(PkgConfig::UNIBREAK INTERFACE ww_web_linebreak)
+
 # tweeny is header-only and has no package file; the desktop finds it in /usr/include.
 find_path(WW_TWEENY_INCLUDE tweeny/easing.h REQUIRED)
 include_directories(SYSTEM ${WW_TWEENY_INCLUDE})
