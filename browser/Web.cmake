@@ -31,17 +31,22 @@ add_link_options(-fexceptions)
 
 set(WW_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 
-# The Noto CJK faces cut down to the characters the language files use.
-set(WW_FONT_SOURCE /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc)
+# The Noto CJK faces (the labels' regular and bold) cut down to the characters the
+# language files use. Only these files go in the data package, so nothing stale rides along.
 set(WW_FONT_DIR ${CMAKE_BINARY_DIR}/fonts)
 file(GLOB WW_TEXT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/Text/*.json)
-add_custom_command(
-  OUTPUT ${WW_FONT_DIR}/NotoSansCJK-Regular.ttc
-  COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tools/subset_fonts.py --font ${WW_FONT_SOURCE}
-          --out ${WW_FONT_DIR}/NotoSansCJK-Regular.ttc ${WW_TEXT_FILES}
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/subset_fonts.py ${WW_TEXT_FILES}
-  COMMENT "Cutting the fonts down to the characters of the language files")
-add_custom_target(ww_web_fonts DEPENDS ${WW_FONT_DIR}/NotoSansCJK-Regular.ttc)
+set(WW_FONT_FILES "")
+foreach(_weight Regular Bold)
+  set(_font ${WW_FONT_DIR}/NotoSansCJK-${_weight}.ttc)
+  add_custom_command(
+    OUTPUT ${_font}
+    COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tools/subset_fonts.py
+            --font /usr/share/fonts/opentype/noto/NotoSansCJK-${_weight}.ttc --out ${_font} ${WW_TEXT_FILES}
+    DEPENDS ${CMAKE_SOURCE_DIR}/tools/subset_fonts.py ${WW_TEXT_FILES}
+    COMMENT "Cutting the ${_weight} font down to the characters of the language files")
+  list(APPEND WW_FONT_FILES ${_font})
+endforeach()
+add_custom_target(ww_web_fonts DEPENDS ${WW_FONT_FILES})
 
 function(ww_web_site target)
   add_dependencies(${target} ww_web_fonts)
@@ -60,10 +65,11 @@ function(ww_web_site target)
     -lidbfs.js
     "SHELL:--pre-js ${_runtime}"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
-    "SHELL:--preload-file ${WW_FONT_DIR}@/usr/share/fonts/opentype/noto")
+    "SHELL:--preload-file ${WW_FONT_DIR}/NotoSansCJK-Regular.ttc@/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
+    "SHELL:--preload-file ${WW_FONT_DIR}/NotoSansCJK-Bold.ttc@/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc")
   set_target_properties(${target} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${WW_SITE_DIR}
-    LINK_DEPENDS "${_runtime};${CMAKE_SOURCE_DIR}/browser/sdl-runtime.json;${_assets};${WW_FONT_DIR}/NotoSansCJK-Regular.ttc")
+    LINK_DEPENDS "${_runtime};${CMAKE_SOURCE_DIR}/browser/sdl-runtime.json;${_assets};${WW_FONT_FILES}")
   # The page around the game; the fire cat is its icon.
   set(_page "")
   foreach(f index.html page.js page.css)
