@@ -135,10 +135,12 @@ EMSCRIPTEN_KEEPALIVE const char* ww_import_save(const char* text) {
 }
 
 // Measuring only: `frames` frames of the board as it stands, the rules alone and then the
-// drawing finished by the GPU (software GL here), as milliseconds a frame.
+// drawing finished by the GPU (software GL here), as milliseconds a frame, and how many
+// enemies were on the path on average.
 EMSCRIPTEN_KEEPALIVE const char* ww_measure_frames(int frames) {
   if (!Running() || frames <= 0) return Reply("null");
   double logic = 0, draw = 0;
+  long enemies = 0;
   for (int i = 0; i < frames; ++i) {
     double t0 = emscripten_get_now();
     runner->Frame(Driver::kFrame);
@@ -147,12 +149,12 @@ EMSCRIPTEN_KEEPALIVE const char* ww_measure_frames(int frames) {
     glFinish();
     draw += emscripten_get_now() - t1;
     logic += t1 - t0;
+    if (GameManager::Instance)
+      for (Enemy* e : GameManager::Instance->enemies) enemies += e->gameObject->activeSelf() ? 1 : 0;
   }
-  int enemies = 0;
-  if (GameManager::Instance)
-    for (Enemy* e : GameManager::Instance->enemies) enemies += e->gameObject->activeSelf() ? 1 : 0;
-  return Reply(
-      ww::Json{{"logic_ms", logic / frames}, {"frame_ms", (logic + draw) / frames}, {"enemies", enemies}}.dump());
+  return Reply(ww::Json{
+      {"logic_ms", logic / frames}, {"frame_ms", (logic + draw) / frames}, {"enemies", double(enemies) / frames}}
+                   .dump());
 }
 
 }  // extern "C"
