@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 ./web --build-only
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+tools/configure-build.sh build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build --target whiskerwall
 cd browser/test
 # Reinstall only when the lock file changed since the last install.
