@@ -13,10 +13,13 @@ using panelui::Picture;
 
 namespace {
 
-// A row: its sign on the left and its name beside it.
-ww::Image* RowSign(ww::Scene& s, ww::GameObject* panel, const char* icon, float y, ww::Text** name) {
+// A row: its sign on the left and its name beside it. A name with nothing to its right may
+// run to the panel's edge, so a long one (the Russian effects row) need not shrink to a whisper.
+ww::Image* RowSign(ww::Scene& s, ww::GameObject* panel, const char* icon, float y, ww::Text** name,
+                   float nameWidth = 340) {
+  constexpr float kNameLeft = -250;
   auto* sign = Picture(s, icon, panel, std::string("sprites/") + icon + ".svg", {-330, y}, {110, 110});
-  *name = InkLabel(s, "name", panel, {-80, y}, {340, 60}, 42);
+  *name = InkLabel(s, "name", panel, {kNameLeft + nameWidth / 2, y}, {nameWidth, 60}, 42);
   (*name)->align = ww::TextAlign::Left;
   return sign;
 }
@@ -38,15 +41,16 @@ ww::Slider* VolumeSlider(ww::Scene& s, ww::GameObject* panel, const std::string&
 }  // namespace
 
 SettingPanel* BuildSettingPanel(ww::Scene& s) {
+  constexpr float kWideName = 640;  // the rows whose control sits below their name
   panelui::Dialog<SettingPanel> d(s, {900, 1500}, 700);
   const std::string& cls = d.name;
   ww::GameObject* o = d.object();
   SettingPanel* p = d.panel;
   p->titleText = d.title();
 
-  p->bgmBtn = RowSign(s, o, "icon_music", -540, &p->bgmText);
+  p->bgmBtn = RowSign(s, o, "icon_music", -540, &p->bgmText, kWideName);
   p->bgmSlider = VolumeSlider(s, o, panelui::FieldName(cls, "bgmSlider"), -540);
-  p->sfxBtn = RowSign(s, o, "icon_sfx", -300, &p->sfxText);
+  p->sfxBtn = RowSign(s, o, "icon_sfx", -300, &p->sfxText, kWideName);
   p->sfxSlider = VolumeSlider(s, o, panelui::FieldName(cls, "sfxSlider"), -300);
 
   RowSign(s, o, "icon_merge", -80, &p->mergeText);
@@ -55,7 +59,7 @@ SettingPanel* BuildSettingPanel(ww::Scene& s) {
   p->automergeOnOffBtn = panelui::PictureButton(s, o, cls, "automergeOnOffBtn", p->onSprite, {280, -80}, {190, 104});
   p->automergeImage = p->automergeOnOffBtn->gameObject->GetComponent<ww::Image>();
 
-  RowSign(s, o, "icon_language", 110, &p->languageText);
+  RowSign(s, o, "icon_language", 110, &p->languageText, kWideName);
   auto* box = Picture(s, panelui::FieldName(cls, "dropdown"), o, "sprites/stat_frame.svg", {100, 230}, {560, 100});
   box->raycastTarget = true;
   box->color = {1, 0.96f, 0.88f, 1};
@@ -76,7 +80,7 @@ SettingPanel* BuildSettingPanel(ww::Scene& s) {
   p->rebirthObj = rebirth;
 
   p->initBtn =
-      panelui::WideButton(s, o, cls, "initBtn", {0, 600}, &p->initText, "sprites/btn_wide_red.svg", {420, 130});
+      panelui::WideButton(s, o, cls, "initBtn", {0, 600}, &p->initText, "sprites/btn_wide_red.svg", {540, 130});
   return p;
 }
 
