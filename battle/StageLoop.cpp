@@ -158,7 +158,9 @@ ww::Routine GameManager::StageCor() {
     }
   }
   co_await ww::WaitSeconds(1);
-  while (isStop) co_await ww::NextFrame{};
+  // Between two legend boxes of a rebirth no panel is up for a frame; the stage waits
+  // for the reset all the same.
+  while (isStop || myInfo.isRebirth == 1) co_await ww::NextFrame{};
   while (isTutorial) co_await ww::NextFrame{};
 
   std::string other1 = TextManager::Instance ? TextManager::Instance->GetOther(1) : std::string();

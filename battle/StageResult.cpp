@@ -170,7 +170,8 @@ void GameManager::StageClear() {
       });
     } else if (boss) {
       tween.OnComplete([this, gauge] {
-        if (lastStage != myInfo.stage && boxOpenPanel) {
+        // At the last stage the rebirth panel hands out the boxes instead.
+        if (!RebirthDue() && boxOpenPanel) {
           if (CheckLastStage()) {
             boxOpenPanel->SetBoxID(kLastBossBox);
             myInfo.lastBossBoxCnt += 1;
@@ -208,8 +209,8 @@ void GameManager::StageClear() {
 
   // A replay climbs nothing, so it opens nothing: losing a boss on purpose farms no slots.
   if (climbed && myInfo.stage <= kLastFieldSlotStage && (myInfo.stage < 6 || boss)) FieldSlotOpen();
-  // Reaching lastStage offers the rebirth; that screen is not on this board yet, and the
-  // boss box above is held back for it.
+  // A ladder that already ran past the last stage (an older game let it) rebirths too.
+  if (RebirthDue()) ShowRebirthPanel();
   for (CatSlot* slot : fieldSlots)
     if (slot && slot->cat) slot->cat->CheckAttackRoutine();
   Save(myInfo, SavePath());

@@ -46,6 +46,7 @@ void GameManager::Awake() {
   if (IsBeginner() && !stageRepaired) ResetToNewRecord();
   if ((myInfo.stage > 1 || myInfo.rebirthCnt != 0) && makeBtn)
     if (auto* b = makeBtn->GetComponent<ww::Button>()) b->interactable = true;
+  ResumeRebirth();
 
   if (AudioManager::Instance) {
     AudioManager::Instance->SetVolumeBGM(myInfo.bgmVolume);

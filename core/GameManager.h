@@ -33,6 +33,7 @@ class ADRewardPanel;
 class ReconnectionPanel;
 class GameClosePanel;
 class ChapterPanel;
+class RebirthPanel;
 class UFO;
 class CatPanel;
 class ItemPanel;
@@ -165,6 +166,13 @@ class GameManager : public ww::Behaviour {
   void ResumeBossBoxClosing();          // start-up: a boss box from before a restart still leads on
   void SetBG();
   void ChapterBtnClick();
+
+  // ======================================================== battle/ rebirth
+  RebirthPanel* rebirthPanel = nullptr;
+  void Rebirth();           // the reset of the ladder, once the last legend box is open
+  void ShowRebirthPanel();  // play frozen, the panel (which grants the legend boxes)
+  void ResumeRebirth();     // start-up: the panel again, or the reset when no box is left
+  bool RebirthDue() const;  // the stage ladder has reached its last stage
 
   // ======================================================== cats/ tower, damage, skills
   std::vector<Cat*> allCats;           // one template per cat card

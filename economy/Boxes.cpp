@@ -16,9 +16,9 @@ void GameManager::CheckBox() {
   if (!boxOpenPanel) return;
   if (myInfo.isRebirth == 1) {
     if (myInfo.legendBoxCnt <= 0) {
-      // Every box of the rebirth is opened; the rebirth itself joins here once it is in the game.
+      // Every box of the rebirth is opened: the ladder starts again.
       myInfo.isRebirth = 0;
-      SaveMyInfo();
+      Rebirth();
       return;
     }
     boxOpenPanel->nextBoxComing = true;

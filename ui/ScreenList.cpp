@@ -2,6 +2,7 @@
 // scene, found by FindScreen<T>(), walked by the back key and shown in the driver's dump.
 // Dialogs dump in the order they were opened; the other shown screens in this order.
 #include "battle/ChapterPanel.h"
+#include "battle/RebirthPanel.h"
 #include "cats/CatChangePanel.h"
 #include "cats/TutorialPanel.h"
 #include "core/GameManager.h"
@@ -64,4 +65,5 @@ void BuildScreens(ww::Scene& scene, GameManager& gm) {
   list.Add(BuildSettingPanel, &GameManager::settingPanel);
   list.Add(BuildInitConfirmPanel);
   list.Add(BuildGameClosePanel, &GameManager::gameClosePanel);
+  list.Add(BuildRebirthPanel, &GameManager::rebirthPanel);
 }
