@@ -15,3 +15,6 @@ struct DumpSection {
   std::function<ww::Json(ww::Scene&)> fill;
 };
 std::vector<DumpSection>& DumpSections();
+
+void RegisterGameDump();     // "game": the live game scene
+void RegisterStartUpDump();  // "title": how the program started

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/DumpSections.h"
 #include "app/GameScene.h"
 #include "app/QuitSignals.h"
 #include "platform/App.h"
@@ -13,13 +14,19 @@
 #include "platform/Log.h"
 #include "platform/RecordingAudio.h"
 #include "platform/Storage.h"
+#include "ui/TitleScene.h"
 
-void RegisterGameDump();
+namespace {
+const char* const kTitleSceneName = "Title";
+const char* const kGameSceneName = "Game";
+}  // namespace
 
 GameRunner::GameRunner() = default;
 
 GameRunner::~GameRunner() {
-  // The scene goes first: its objects still talk to the services below while they end.
+  // The scenes go first: their objects still talk to the services below while they end.
+  build_ = {};
+  loading_.reset();
   scene_.reset();
   ww::App& app = ww::App::Get();
   app.clock = nullptr;
@@ -74,29 +81,71 @@ bool GameRunner::Init(const RunOptions& o) {
   app.overlayShowing = [ads = ads_.get()] { return ads->IsShowing(); };
 
   RegisterGameDump();
-  MakeScene();
+  RegisterStartUpDump();
+  MakeScene(kTitleSceneName);
   return true;
 }
 
-void GameRunner::MakeScene() {
+void GameRunner::MakeScene(const std::string& name) {
+  build_ = {};
+  loading_.reset();
+  load_.reset();
   scene_.reset();
-  scene_ = std::make_unique<ww::Scene>("Game");
+  // The driver goes straight to the game unless it was asked for the title.
+  bool title = name == kTitleSceneName && StartsOnTitle();
+  scene_ = std::make_unique<ww::Scene>(title ? kTitleSceneName : kGameSceneName);
   if (options_.seed) scene_->random.Seed(*options_.seed);
-  BuildGameScene(*scene_);
+  if (title)
+    BuildTitleScene(*scene_);
+  else
+    BuildGameScene(*scene_);
 }
 
 void GameRunner::HandleSceneRequest() {
   ww::App& app = ww::App::Get();
   if (app.sceneToLoad.empty()) return;
-  // The title scene hands straight over to the game scene, so either name starts a fresh game.
-  app.sceneToLoad.clear();
-  MakeScene();
+  std::string name = std::exchange(app.sceneToLoad, {});
+  MakeScene(name);
+}
+
+void GameRunner::AdvanceLoad() {
+  ww::App& app = ww::App::Get();
+  if (!app.sceneToLoadAsync.empty()) {
+    std::string name = std::exchange(app.sceneToLoadAsync, {});
+    build_ = {};
+    loading_.reset();
+    load_ = app.asyncLoad;
+    if (name != kGameSceneName) {
+      ww::Log::Error("No scene named \"" + name + "\" to load");
+      load_.reset();
+      return;
+    }
+    loading_ = std::make_unique<ww::Scene>(name);
+    if (options_.seed) loading_->random.Seed(*options_.seed);
+    build_ = BuildGameSceneSteps(*loading_);
+  }
+  if (!loading_ || !load_) return;
+  // What the pieces start (adverts answering later, say) belongs to the new scene.
+  loading_->MakeCurrent();
+  if (!build_.ready()) build_.Step();
+  load_->progress = std::min(build_.progress(), ww::SceneBuild::kReady);
+  if (build_.ready() && load_->allowSceneActivation) {
+    build_.RunToEnd();
+    build_ = {};
+    scene_ = std::move(loading_);  // the old scene ends here
+    load_->progress = 1;
+    load_->isDone = true;
+    load_.reset();
+    app.asyncLoad.reset();
+  }
+  scene_->MakeCurrent();
 }
 
 void GameRunner::Frame(float dt) {
   if (manualClock_) manualClock_->Advance(dt);
   scene_->Step(dt);
   HandleSceneRequest();
+  AdvanceLoad();
 }
 
 void GameRunner::Pause(bool paused) { scene_->NotifyPause(paused); }

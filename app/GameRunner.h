@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Host.h"
 #include "platform/Scene.h"
+#include "platform/SceneLoading.h"
 
 namespace ww {
 class SettingsStore;
@@ -25,6 +26,7 @@ struct RunOptions {
   std::optional<ww::DateTime> now;  // device clock at start
   std::string deviceLanguage = "English";
   std::string script;  // driver script file; empty reads standard input
+  bool title = false;  // the driver starts on the title scene too (the window always does)
   int width = 540, height = 960;
   int windowFrames = 0;  // the window closes after this many frames; 0 runs until quit
 };
@@ -61,8 +63,10 @@ class GameRunner {
   int RunWindow();
 
  private:
-  void MakeScene();
+  void MakeScene(const std::string& name);
   void HandleSceneRequest();
+  void AdvanceLoad();  // one piece of a background load; the swap once it may start
+  bool StartsOnTitle() const { return !options_.headless || options_.title; }
 
   RunOptions options_;
   std::unique_ptr<ww::Host> host_;
@@ -75,4 +79,8 @@ class GameRunner {
   FramePacer pacer_;
   std::optional<double> lastTick_;
   bool paused_ = false, focused_ = true;
+  // A scene being built in the background while scene_ runs.
+  std::unique_ptr<ww::Scene> loading_;
+  ww::SceneBuild build_;
+  std::shared_ptr<ww::AsyncOperation> load_;
 };

@@ -25,7 +25,9 @@ ww::Text* MakeCounter(ww::Scene& s, const char* name, ww::GameObject* parent, ww
 
 }  // namespace
 
-void BuildGameScene(ww::Scene& s) {
+void BuildGameScene(ww::Scene& s) { BuildGameSceneSteps(s).RunToEnd(); }
+
+ww::SceneBuild BuildGameSceneSteps(ww::Scene& s) {
   // Taps reach buttons before any behaviour of the frame sees the finger.
   s.CreateObject("EventSystem")->AddComponent<ww::EventSystem>();
 
@@ -38,7 +40,9 @@ void BuildGameScene(ww::Scene& s) {
   // The controller's creation step needs words, sounds and pools ready.
   auto* text = s.CreateObject("TextManager")->AddComponent<TextManager>();
   text->StartUp();
+  co_yield 0.1f;
   s.CreateObject("AudioManager")->AddComponent<AudioManager>();
+  co_yield 0.4f;
   auto* canvas150 = panelui::Canvas(s, "canvas150", 150);
   auto* canvas250 = panelui::Canvas(s, "canvas250", 250);
   auto* poolObj = s.CreateObject("ObjectPoolManager");
@@ -75,14 +79,19 @@ void BuildGameScene(ww::Scene& s) {
   // Start-up already restores cats with their grade labels, so the label resources come first.
   gm->config = GameConfig::Load();
   RegisterUiPrefabs(gm->config);
+  co_yield 0.5f;
   // Each part of the game adds its objects and gives the controller its references.
   BuildBattleObjects(s, *gm);
   BuildResultObjects(s, *gm);
+  co_yield 0.6f;
   BuildCatObjects(s, *gm);
+  co_yield 0.7f;
   BuildBoardObjects(s, *gm);
   BuildTutorialObjects(s, *gm);
+  co_yield 0.8f;
   BuildScreens(s, *gm);
   BuildEconomyObjects(s, *gm);
+  co_yield ww::SceneBuild::kReady;
   text->onLanguageLoaded = [](bool korean) {
     if (auto* local = dynamic_cast<ww::LocalAdNetwork*>(ww::App::Get().adNetworkA)) SpeakThePlayersLanguage(*local);
     if (!GameManager::Instance) return;

@@ -2,6 +2,7 @@
 // Services that outlive a scene: the program's identity, the device, storage and the
 // platform's vendor-like services. Set up by app/ before the game scene is made.
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace ww {
@@ -11,6 +12,7 @@ class SettingsStore;
 class AudioBackend;
 class AdNetworkA;  // rewarded adverts, first network
 class AdNetworkB;  // video adverts, second network
+struct AsyncOperation;
 
 struct App {
   std::string version = WW_VERSION;
@@ -34,6 +36,11 @@ struct App {
   static App& Get();
   void Quit() { quitRequested = true; }
   void LoadScene(const std::string& name) { sceneToLoad = name; }
+  // Builds the scene in the background, a piece a frame, beside the one on screen
+  // (platform/SceneLoading.h); the app loop carries it out.
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+  std::string sceneToLoadAsync;
+  std::shared_ptr<AsyncOperation> asyncLoad;
 };
 
 }  // namespace ww

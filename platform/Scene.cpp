@@ -13,6 +13,7 @@ std::vector<Routine::Handle>& RunningStack() {
 }  // namespace
 
 Scene* Scene::Current() { return g_current; }
+void Scene::MakeCurrent() { g_current = this; }
 
 Scene::Scene(std::string n) : name(std::move(n)), routines_(std::make_unique<RoutineScheduler>(*this)) {
   pools.scene = this;

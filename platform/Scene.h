@@ -36,6 +36,8 @@ class Scene {
 
   // The scene whose frame is running (or the last one made), for code with no object at hand.
   static Scene* Current();
+  // A scene built beside the running one (a background load) is current while it builds.
+  void MakeCurrent();
 
   GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
   // Disabled at once and gone from every list, query, routine and tween. The memory is freed
