@@ -10,6 +10,7 @@
 #include "platform/Scene.h"
 #include "platform/UI.h"
 #include "ui/AudioManager.h"
+#include "ui/ButtonClickAnimation.h"
 #include "ui/ObjectPoolManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/UiPrefabs.h"
@@ -91,6 +92,7 @@ ww::SceneBuild BuildGameSceneSteps(ww::Scene& s) {
   co_yield 0.8f;
   BuildScreens(s, *gm);
   BuildEconomyObjects(s, *gm);
+  AddButtonClickAnimations(s);
   co_yield ww::SceneBuild::kReady;
   text->onLanguageLoaded = [](bool korean) {
     if (auto* local = dynamic_cast<ww::LocalAdNetwork*>(ww::App::Get().adNetworkA)) SpeakThePlayersLanguage(*local);
