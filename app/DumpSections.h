@@ -17,4 +17,4 @@ struct DumpSection {
 std::vector<DumpSection>& DumpSections();
 
 void RegisterGameDump();     // "game": the live game scene
-void RegisterStartUpDump();  // "title": how the program started
+void RegisterStartUpDump();  // "title" and "dev": how the program started

@@ -1,4 +1,5 @@
-// How the program started, in the driver's dump: the title scene while it shows.
+// How the program started, in the driver's dump: the title scene while it shows, and
+// whether the developer tools are on.
 #include "app/DumpSections.h"
 #include "platform/App.h"
 #include "platform/Scene.h"
@@ -19,4 +20,5 @@ void RegisterStartUpDump() {
   for (auto& s : DumpSections())
     if (s.name == "title") return;
   DumpSections().push_back({"title", TitleState});
+  DumpSections().push_back({"dev", [](ww::Scene&) { return ww::Json(ww::App::Get().devTools); }});
 }

@@ -41,6 +41,7 @@ bool GameRunner::Init(const RunOptions& o) {
   options_ = o;
   ww::App& app = ww::App::Get();
   app.headless = o.headless;
+  app.devTools = o.dev;
   app.deviceLanguage = o.deviceLanguage;
   app.assetsDir = ww::AssetsDir();
   app.dataDir = o.dataDir.empty() ? ww::DefaultDataDir() : o.dataDir;

@@ -27,6 +27,7 @@ struct RunOptions {
   std::string deviceLanguage = "English";
   std::string script;  // driver script file; empty reads standard input
   bool title = false;  // the driver starts on the title scene too (the window always does)
+  bool dev = false;    // the developer tools
   int width = 540, height = 960;
   int windowFrames = 0;  // the window closes after this many frames; 0 runs until quit
 };

@@ -92,6 +92,7 @@ ww::SceneBuild BuildGameSceneSteps(ww::Scene& s) {
   co_yield 0.8f;
   BuildScreens(s, *gm);
   BuildEconomyObjects(s, *gm);
+  BuildDevObjects(s, *gm);
   AddButtonClickAnimations(s);
   co_yield ww::SceneBuild::kReady;
   text->onLanguageLoaded = [](bool korean) {

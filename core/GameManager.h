@@ -39,6 +39,9 @@ class CatPanel;
 class ItemPanel;
 class SettingPanel;
 class WarningPanel;
+namespace ww {
+class InputField;
+}
 struct MapLayout;
 
 class GameManager : public ww::Behaviour {
@@ -329,6 +332,28 @@ class GameManager : public ww::Behaviour {
   std::vector<MaskPanel*> maskPanels;
   GameClosePanel* gameClosePanel = nullptr;
   MaskPanel* GetMaskPanel();
+
+  // ======================================================== devtools/ (only with --dev)
+  ww::InputField* inputField = nullptr;  // the stage stageMove jumps to
+  ww::Text* debugText = nullptr;
+  void stageMove();
+  void stage999();
+  void StageClearBtnClick();
+  void openAllCat();
+  void allCatLevelup();
+  void makePlusone();
+  void makeMinusone();
+  void madeBtnClick();
+  void fieldBtnClick();
+  void BoosterTest();
+  void itemTest();
+  void boxSkipBtn();
+  void DiaBtnClick();
+  void EnergyBtnClick();
+  void X3BtnClick();
+  void ChecktimeTest();
+  void StarBtnClick() {}
+  ww::Routine NextStageCor();  // after a clear: three seconds, then the next stage
 
   // ======================================================== hooks of the reset
   void ClearBoardForReset();  // enemies off, cats back to the pool, no living enemies

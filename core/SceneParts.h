@@ -14,3 +14,4 @@ void BuildTutorialObjects(ww::Scene& scene, GameManager& gm);  // cats/: finger,
 void BuildEconomyObjects(ww::Scene& scene, GameManager& gm);   // economy/: counters, flights, boxes, offers
 void BuildBackdrops(ww::Scene& scene, GameManager& gm);        // ui/: the dialogs' backdrops
 void BuildScreens(ww::Scene& scene, GameManager& gm);          // ui/ScreenList.cpp: every screen
+void BuildDevObjects(ww::Scene& scene, GameManager& gm);       // devtools/: only with --dev

@@ -20,6 +20,7 @@ struct App {
   std::string assetsDir;                   // resources
   std::string deviceLanguage = "English";  // a Language value name
   bool headless = false;
+  bool devTools = false;  // the developer buttons (--dev); never on for players
   bool quitRequested = false;
   std::string sceneToLoad;
   // True while a platform service covers the whole screen (an advert video): the game
