@@ -168,6 +168,20 @@ bool Driver::Execute(const std::string& raw, int lineNo, int* status) {
     return Fail(lineNo, line, NoSuchControl(scene, w[1], "button"), 3, status);
   }
   if (cmd == "set") {
+    // A text field is typed into as a finger would: focus, the rest of the line, done.
+    if (w.size() >= 3)
+      for (auto& o : scene.objects()) {
+        if (o->destroyed() || o->name != w[1] || !o->activeInHierarchy()) continue;
+        auto* field = o->GetComponent<ww::InputField>();
+        if (!field || !field->enabled || !field->interactable) continue;
+        std::string text = line.substr(line.find(w[1], line.find("set") + 3) + w[1].size());
+        text.erase(0, text.find_first_not_of(" \t"));
+        field->ActivateInputField();
+        field->SetText(text);
+        field->DeactivateInputField();
+        RunFrames(1);
+        return true;
+      }
     double v;
     if (w.size() != 3 || !ParseNumber(w[2], v)) return bad("set takes a slider or list name and a number");
     for (auto& o : scene.objects()) {
