@@ -3,7 +3,9 @@
 // button's object is named by its command ("stageMove", "DiaBtnClick"), the field
 // "inputField", so the driver can press them. Drawn over every screen: skipping boxes
 // has to reach past the box panel.
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/GameManager.h"
@@ -18,7 +20,8 @@
 namespace {
 
 constexpr int kDevSorting = 900;
-constexpr ww::Vec2 kButton{150, 58};
+constexpr ww::Vec2 kButton{170, 58};
+constexpr float kColumn = 186;
 constexpr float kRow = 66;
 const ww::Color kPlate{0.12f, 0.1f, 0.16f, 0.82f};
 const ww::Color kKey{0.95f, 0.9f, 0.8f, 1};
@@ -30,12 +33,18 @@ struct Command {
 
 // In the order of the drawer, stage jumps first.
 const Command kDrawer[] = {
-    {"stage999", &GameManager::stage999},         {"openAllCat", &GameManager::openAllCat},
-    {"allCatLevelup", &GameManager::allCatLevelup}, {"makePlusone", &GameManager::makePlusone},
-    {"makeMinusone", &GameManager::makeMinusone}, {"madeBtnClick", &GameManager::madeBtnClick},
-    {"fieldBtnClick", &GameManager::fieldBtnClick}, {"BoosterTest", &GameManager::BoosterTest},
-    {"itemTest", &GameManager::itemTest},         {"DiaBtnClick", &GameManager::DiaBtnClick},
-    {"EnergyBtnClick", &GameManager::EnergyBtnClick}, {"ChecktimeTest", &GameManager::ChecktimeTest},
+    {"stage999", &GameManager::stage999},
+    {"openAllCat", &GameManager::openAllCat},
+    {"allCatLevelup", &GameManager::allCatLevelup},
+    {"makePlusone", &GameManager::makePlusone},
+    {"makeMinusone", &GameManager::makeMinusone},
+    {"madeBtnClick", &GameManager::madeBtnClick},
+    {"fieldBtnClick", &GameManager::fieldBtnClick},
+    {"BoosterTest", &GameManager::BoosterTest},
+    {"itemTest", &GameManager::itemTest},
+    {"DiaBtnClick", &GameManager::DiaBtnClick},
+    {"EnergyBtnClick", &GameManager::EnergyBtnClick},
+    {"ChecktimeTest", &GameManager::ChecktimeTest},
     {"StarBtnClick", &GameManager::StarBtnClick},
 };
 const Command kSkip[] = {
@@ -55,7 +64,9 @@ ww::Image* Plate(ww::Scene& s, const std::string& name, ww::GameObject* parent, 
 void CommandButton(ww::Scene& s, GameManager& gm, ww::GameObject* parent, const Command& c, ww::Vec2 pos) {
   auto* key = Plate(s, c.name, parent, pos, kButton, kKey);
   key->raycastTarget = true;
-  auto* label = panelui::Label(s, "label", key->gameObject, {0, -2}, {kButton.x - 10, kButton.y - 14}, 22,
+  // Long command names in smaller letters, so every name fits its key.
+  float letters = std::min(19.f, 285.f / float(std::string_view(c.name).size()));
+  auto* label = panelui::Label(s, "label", key->gameObject, {0, -2}, {kButton.x - 10, kButton.y - 14}, letters,
                                {0.2f, 0.14f, 0.1f, 1});
   label->outlineWidth = 0;
   label->text = c.name;
@@ -64,9 +75,9 @@ void CommandButton(ww::Scene& s, GameManager& gm, ww::GameObject* parent, const 
 }
 
 ww::GameObject* BuildDrawer(ww::Scene& s, GameManager& gm, ww::GameObject* canvas) {
-  const float x = 92, top = 330;
+  const float x = kColumn / 2 + 6, top = 330;
   const int rows = int(std::size(kDrawer)) + 3;
-  auto* drawer = Plate(s, "debugBtn", canvas, {x, top + (rows - 1) * kRow / 2}, {172, rows * kRow + 12}, kPlate);
+  auto* drawer = Plate(s, "debugBtn", canvas, {x, top + (rows - 1) * kRow / 2}, {kColumn, rows * kRow + 12}, kPlate);
   ww::GameObject* o = drawer->gameObject;
   auto at = [&](int row) { return ww::Vec2{0, -(rows - 1) * kRow / 2 + row * kRow}; };
 
@@ -79,7 +90,8 @@ ww::GameObject* BuildDrawer(ww::Scene& s, GameManager& gm, ww::GameObject* canva
   input->characterLimit = 7;
   input->textComponent = panelui::Label(s, "text", field->gameObject, {0, -2}, {140, 44}, 28, {0.1f, 0.1f, 0.1f, 1});
   input->textComponent->outlineWidth = 0;
-  input->placeholder = panelui::Label(s, "placeholder", field->gameObject, {0, -2}, {140, 44}, 24, {0.5f, 0.5f, 0.5f, 1});
+  input->placeholder =
+      panelui::Label(s, "placeholder", field->gameObject, {0, -2}, {140, 44}, 24, {0.5f, 0.5f, 0.5f, 1});
   input->placeholder->outlineWidth = 0;
   input->placeholder->text = "stage";
   gm.inputField = input;
@@ -92,7 +104,8 @@ ww::GameObject* BuildDrawer(ww::Scene& s, GameManager& gm, ww::GameObject* canva
 
 ww::GameObject* BuildSkipRow(ww::Scene& s, GameManager& gm, ww::GameObject* canvas) {
   const int n = int(std::size(kSkip));
-  auto* row = Plate(s, "skipBtn", canvas, {1080 - 92, 330 + (n - 1) * kRow / 2}, {172, n * kRow + 12}, kPlate);
+  auto* row = Plate(s, "skipBtn", canvas, {ww::kCanvasWidth - kColumn / 2 - 6, 330 + (n - 1) * kRow / 2},
+                    {kColumn, n * kRow + 12}, kPlate);
   ww::GameObject* o = row->gameObject;
   for (int i = 0; i < n; ++i) CommandButton(s, gm, o, kSkip[i], {0, -(n - 1) * kRow / 2 + i * kRow});
   o->SetActive(false);
@@ -108,4 +121,10 @@ void BuildDevObjects(ww::Scene& s, GameManager& gm) {
   auto* debug = canvas->AddComponent<DebugMode>();
   debug->debugBtn = BuildDrawer(s, gm, canvas);
   debug->skipBtn = BuildSkipRow(s, gm, canvas);
+  // The drawer folds away to see the board beneath it.
+  auto* tab = Plate(s, "devTab", canvas, {kColumn / 2 + 6, 280}, {kColumn, 40}, kPlate);
+  tab->raycastTarget = true;
+  panelui::Label(s, "label", tab->gameObject, {0, -2}, {kColumn - 10, 34}, 22)->text = "DEV";
+  ww::GameObject* drawer = debug->debugBtn;
+  tab->gameObject->AddComponent<ww::Button>()->onClick = [drawer] { drawer->SetActive(!drawer->activeSelf()); };
 }

@@ -24,6 +24,8 @@ class GameFixture : public ::testing::Test {
     o.dataDir = DataDir();
     o.now = now;
     o.seed = seed;
+    o.title = startOnTitle;
+    o.dev = devTools;
     runner = std::make_unique<GameRunner>();
     ASSERT_TRUE(runner->Init(o));
   }
@@ -51,6 +53,8 @@ class GameFixture : public ::testing::Test {
   void Seconds(float s) { Frames(int(s * 60 + 0.5f)); }
 
   std::unique_ptr<GameRunner> runner;
+  bool startOnTitle = false;  // --title
+  bool devTools = false;      // --dev
 
  private:
   std::string dir_;
