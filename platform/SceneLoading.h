@@ -64,8 +64,7 @@ class SceneBuild {
     return !done();
   }
   void RunToEnd() {
-    while (Step()) {
-    }
+    while (Step()) {}
   }
   bool done() const { return !h_ || h_.done(); }
   // Of the last piece built; 1 when finished, 0 before the first.
