@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "ScratchDir.h"
@@ -72,6 +74,11 @@ struct Child {
   }
 };
 
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 bool WaitFor(const std::string& path) {
   for (int i = 0; i < 600 && !fs::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   return fs::exists(path);
@@ -100,20 +107,30 @@ TEST(QuitSignalTest, TheDriverSavesAndEnds) {
   }
 }
 
-TEST(QuitSignalTest, TheWindowSavesAndEnds) {
+// The window opens on the title scene, where no record is loaded yet: ended there, it
+// exits as its own quit does and leaves the save of the last game exactly as it was.
+TEST(QuitSignalTest, TheWindowOnTheTitleEndsAndKeepsTheLastSave) {
   ScratchDir dir;
-  std::string save = dir / "myinfo.txt";
+  std::string save = dir / "myinfo.txt", settings = dir / "settings.json";
+  {
+    Child last({"--headless", "--data-dir", dir.str(), "--now", "2026-12-23T12:00:00"});
+    ASSERT_GT(last.pid, 0);
+    last.Send("wait 2\nquit\n");
+    ASSERT_EQ(last.Wait(), 0);
+  }
+  std::string before = ReadAll(save);
+  ASSERT_FALSE(before.empty());
+  ASSERT_TRUE(fs::remove(settings));
   ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-  Child game({"--data-dir", dir.str(), "--now", "2026-12-23T12:00:00"});
+  Child game({"--data-dir", dir.str(), "--now", "2026-12-23T13:00:00"});
   ASSERT_GT(game.pid, 0);
-  ASSERT_TRUE(WaitFor(save));
+  ASSERT_TRUE(WaitFor(settings)) << "the window is up";
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  ASSERT_TRUE(fs::remove(save));
   ::kill(game.pid, SIGTERM);
   int status = game.Wait();
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
-  EXPECT_TRUE(fs::exists(save));
+  EXPECT_EQ(ReadAll(save), before);
 }
 
 }  // namespace
