@@ -10,6 +10,7 @@
 #include "battle/StageDesc.h"
 #include "cats/Cat.h"
 #include "cats/CatSlot.h"
+#include "core/Cards.h"
 #include "core/GameManager.h"
 #include "platform/Scene.h"
 #include "ui/ObjectPoolManager.h"
@@ -26,10 +27,8 @@ constexpr const char* kBossHp = "200";
 constexpr int kFieldSlotCnt = 1;
 constexpr int kMakeSlotCnt = 9;
 // Item cards go back to their first level with one copy of the next level's need.
-constexpr int kMakeGradeCard = 24;  // its copies are the level-up points
-constexpr int kMakeGradeMaxCnt = 3;
+constexpr int kMakeGradeMaxCnt = 3;  // the make-grade card's copies are the level-up points
 constexpr int kItemMaxCnt = 2;
-constexpr int kFirstDroppingItem = 25, kLastItem = 29;
 
 void ReturnToPool(GameManager& gm, Cat* cat) {
   if (cat->catSlot) gm.RemoveSlotData(cat->catSlot);
@@ -64,13 +63,13 @@ void GameManager::Rebirth() {
   myInfo.makeSlotCnt = kMakeSlotCnt;
 
   for (CardData& card : myInfo.cardDatas) {
-    if (card.cardID < kMakeGradeCard) continue;
+    if (!IsItemCard(card.cardID)) continue;
     card.level = 1;
     card.curCnt = 1;
-    card.maxCnt = card.cardID == kMakeGradeCard ? kMakeGradeMaxCnt : kItemMaxCnt;
+    card.maxCnt = card.cardID == itemcard::kMakeGrade ? kMakeGradeMaxCnt : kItemMaxCnt;
   }
   // The boxes may hand out every item card again.
-  for (int id = kFirstDroppingItem; id <= kLastItem; ++id) {
+  for (int id = itemcard::kMakeTime; id <= itemcard::kMergeChance; ++id) {
     std::string s = std::to_string(id);
     if (std::find(itemList.begin(), itemList.end(), s) == itemList.end()) itemList.push_back(s);
   }
