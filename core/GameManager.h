@@ -169,6 +169,7 @@ class GameManager : public ww::Behaviour {
   void ResumeBossBoxClosing();          // start-up: a boss box from before a restart still leads on
   void SetBG();
   void ChapterBtnClick();
+  void BGBtnClick();  // the background screen (battle/BGPanel.cpp)
 
   // ======================================================== battle/ rebirth
   RebirthPanel* rebirthPanel = nullptr;

@@ -1,6 +1,8 @@
 // Every screen of the game scene, one line each. A screen listed here is built with the
 // scene, found by FindScreen<T>(), walked by the back key and shown in the driver's dump.
 // Dialogs dump in the order they were opened; the other shown screens in this order.
+#include "battle/BGBuyPanel.h"
+#include "battle/BGPanel.h"
 #include "battle/ChapterPanel.h"
 #include "battle/RebirthPanel.h"
 #include "cats/CatChangePanel.h"
@@ -66,4 +68,6 @@ void BuildScreens(ww::Scene& scene, GameManager& gm) {
   list.Add(BuildInitConfirmPanel);
   list.Add(BuildGameClosePanel, &GameManager::gameClosePanel);
   list.Add(BuildRebirthPanel, &GameManager::rebirthPanel);
+  list.Add(BuildBGPanel);
+  list.Add(BuildBGBuyPanel);
 }

@@ -35,7 +35,8 @@ YELLOW = ('#fff08a', '#ffc632', '#d98a12')
 PURPLE = ('#d8a8ff', '#9a5ce8', '#6234a8')
 
 def make_buttons():
-    for name, pal in (('btn_wide', GREEN), ('btn_wide_blue', BLUE), ('btn_wide_red', RED)):
+    for name, pal in (('btn_wide', GREEN), ('btn_wide_blue', BLUE), ('btn_wide_red', RED),
+                      ('btn_wide_yellow', YELLOW)):
         d = Doc(400, 140)
         d.add(button_rect(d, 6, 4, 388, 124, 44, *pal))
         d.save(name)
@@ -128,6 +129,20 @@ def make_icons():
     d.add(sparkle(104, 20, 10, '#ffffff'))
     d.save('icon_diamond')
 
+def make_bg_icon():
+    """The background screen's menu sign: a framed little landscape with a sun."""
+    d = Doc(128, 128)
+    d.add(path(rrect_d(12, 22, 104, 88, 14), fill='#2a1410', opacity=0.2, transform='translate(0 5)'))
+    d.add(path(rrect_d(12, 22, 104, 88, 14), fill=GOLD))
+    d.add(path(rrect_d(22, 32, 84, 68, 8), fill='#9fe0ff'))
+    d.add(circle(84, 50, 10, fill='#fff2a6'))
+    d.add(path('M22 86L46 58L62 76L76 62L106 92V92Q106 100 98 100H30Q22 100 22 92Z', fill='#5cc93c'))
+    d.add(path('M22 100V90Q50 80 106 94V100Z', fill='#3a8f2a'))
+    d.add(path(rrect_d(22, 32, 84, 68, 8), **stroke(w=4)))
+    d.add(path(rrect_d(12, 22, 104, 88, 14), **stroke(w=6)))
+    d.add(sparkle(108, 20, 10, '#ffffff'))
+    d.save('icon_bg')
+
 def make_hud():
     d = Doc(360, 100)
     d.add(path(rrect_d(6, 12, 348, 80, 40), fill='#2a1410', opacity=0.18, transform='translate(0 4)'))
@@ -152,4 +167,4 @@ def make_hud():
     d.save('hud_topbar')
 
 if __name__ == '__main__':
-    make_buttons(); make_panels(); make_icons(); make_hud()
+    make_buttons(); make_panels(); make_icons(); make_bg_icon(); make_hud()
