@@ -2,6 +2,7 @@
 
 #include "ads/AdCardWords.h"
 #include "ads/AdsSetup.h"
+#include "app/MovingTouches.h"
 #include "core/GameManager.h"
 #include "core/SceneParts.h"
 #include "core/TextManager.h"
@@ -94,6 +95,7 @@ ww::SceneBuild BuildGameSceneSteps(ww::Scene& s) {
   BuildEconomyObjects(s, *gm);
   BuildDevObjects(s, *gm);
   AddButtonClickAnimations(s);
+  AttachMovingTouches(s);
   co_yield ww::SceneBuild::kReady;
   text->onLanguageLoaded = [](bool korean) {
     if (auto* local = dynamic_cast<ww::LocalAdNetwork*>(ww::App::Get().adNetworkA)) SpeakThePlayersLanguage(*local);
