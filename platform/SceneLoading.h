@@ -13,9 +13,9 @@
 // A load asked for with App::LoadSceneAsync stops at kReady (0.9) until its operation's
 // allowSceneActivation is set; the rest of the builder then runs and the new scene
 // replaces the one on screen. A builder run at once (RunToEnd) never stops.
-#include <coroutine>
 #include <exception>
 #include <utility>
+#include "platform/Coroutine.h"
 
 namespace ww {
 
@@ -33,16 +33,16 @@ class SceneBuild {
   struct promise_type {
     float progress = 0;
     SceneBuild get_return_object() { return SceneBuild(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
-    std::suspend_always yield_value(float p) noexcept {
+    co::suspend_always initial_suspend() noexcept { return {}; }
+    co::suspend_always final_suspend() noexcept { return {}; }
+    co::suspend_always yield_value(float p) noexcept {
       progress = p;
       return {};
     }
     void return_void() { progress = 1; }
     void unhandled_exception() { std::terminate(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = co::coroutine_handle<promise_type>;
 
   SceneBuild() = default;
   explicit SceneBuild(Handle h) : h_(h) {}
