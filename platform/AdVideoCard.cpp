@@ -2,49 +2,22 @@
 
 #include <cmath>
 
-#include "platform/App.h"
+#include "platform/OverlayKit.h"
 #include "platform/Scene.h"
-#include "platform/Storage.h"
 
 namespace ww {
 
 namespace {
 
-// The artist's picture when it is there; a plain rounded box otherwise, so the card still
-// reads on a checkout without the art.
-bool HasSprite(const std::string& path) {
-  const std::string& dir = App::Get().assetsDir.empty() ? AssetsDir() : App::Get().assetsDir;
-  return FileExists(dir + "/" + path);
-}
-
 Image* Picture(Scene& s, GameObject* parent, const std::string& name, Vec2 at, Vec2 size, const std::string& sprite,
                Color fallback, float radius) {
-  GameObject* o = s.CreateObject(name, parent);
-  o->transform.localPosition = {at.x, at.y, 0};
-  auto* img = o->AddComponent<Image>();
-  img->size = size;
-  if (!sprite.empty() && HasSprite(sprite)) {
-    img->sprite = sprite;
-  } else {
-    img->color = fallback;
-    img->cornerRadius = radius;
-  }
-  return img;
+  return OverlayPicture(s, parent, name, at, size, sprite, fallback, radius);
 }
 
+// The stage behind is busy: a heavy rim.
 Text* Label(Scene& s, GameObject* parent, const std::string& name, Vec2 at, Vec2 size, const FontRef& font,
             float fontSize, Color color, bool bold = false) {
-  GameObject* o = s.CreateObject(name, parent);
-  o->transform.localPosition = {at.x, at.y, 0};
-  auto* t = o->AddComponent<Text>();
-  t->size = size;
-  t->font = font;
-  t->fontSize = fontSize;
-  t->color = color;
-  t->bold = bold;
-  t->outlineWidth = 4;  // the stage behind is busy
-  t->bestFit = true;    // the game's words can be longer than the English ones
-  return t;
+  return OverlayLabel(s, parent, name, at, size, font, fontSize, color, bold, 4);
 }
 
 std::string WithSeconds(std::string words, int n) {
@@ -75,7 +48,7 @@ void AdVideoCard::Build() {
   const Vec2 centre{kCanvasWidth / 2, kCanvasHeight / 2};
 
   // Either picture takes every tap meant for the game underneath.
-  if (HasSprite("sprites/ad_card_bg.svg")) {
+  if (HasOverlaySprite("sprites/ad_card_bg.svg")) {
     Picture(s, root, "Stage", centre, {kCanvasWidth, kCanvasHeight}, "sprites/ad_card_bg.svg", {}, 0);
   } else {
     Picture(s, root, "Backdrop", centre, {kCanvasWidth, kCanvasHeight}, "", {0.02f, 0.02f, 0.05f, 0.92f}, 0);

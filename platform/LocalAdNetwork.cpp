@@ -7,21 +7,6 @@
 
 namespace ww {
 
-// Delivers the network's answers from inside a scene's frame, in real time, the way an
-// SDK posts its callbacks to the main thread. One per scene that asked something; when
-// that scene goes, its unanswered questions go with it.
-class AdNetworkPump : public Behaviour {
- public:
-  LocalAdNetwork* network = nullptr;
-  Scene* home = nullptr;
-  void Update() override {
-    if (network) network->RunDue(*home);
-  }
-  ~AdNetworkPump() override {
-    if (network) network->PumpGone(home);
-  }
-};
-
 // A loaded advert of the first network. It plays once.
 class LocalRewardedAd : public RewardedAdA, public std::enable_shared_from_this<LocalRewardedAd> {
  public:
@@ -48,7 +33,6 @@ LocalAdNetwork::LocalAdNetwork() : self_(std::make_shared<LocalAdNetwork*>(this)
 LocalAdNetwork::~LocalAdNetwork() {
   *self_ = nullptr;
   self_.reset();
-  for (auto& [scene, pump] : pumps_) pump->network = nullptr;
 }
 
 const char* LocalAdNetwork::Name(Availability a) {
@@ -74,7 +58,7 @@ const char* LocalAdNetwork::Name(NextShow n) {
 
 void LocalAdNetwork::SetReady() {
   availability_ = Availability::Ready;
-  for (auto& j : jobs_) j.due = -1;  // whatever is on its way arrives on the next frame
+  answers_.Hurry();  // whatever is on its way arrives on the next frame
 }
 void LocalAdNetwork::SetEmpty() { availability_ = Availability::Empty; }
 void LocalAdNetwork::SetDown() { availability_ = Availability::Down; }
@@ -87,35 +71,8 @@ LocalAdNetwork::NextShow LocalAdNetwork::TakeNextShow() { return std::exchange(n
 // ---- Answers in real time ----------------------------------------------------------------
 
 void LocalAdNetwork::Schedule(std::function<void()> run) {
-  Scene* s = Scene::Current();
-  if (!s) {
-    Log::Error("LocalAdNetwork: no scene is running to answer in");
-    return;
-  }
-  if (!pumps_.count(s)) {
-    auto* pump = s->CreateObject("LocalAdNetwork")->AddComponent<AdNetworkPump>();
-    pump->network = this;
-    pump->home = s;
-    pumps_[s] = pump;
-  }
-  double delay = availability_ == Availability::Ready ? 0 : answerDelay_;
-  jobs_.push_back({nextJob_++, s, s->time.unscaledTime + delay, std::move(run)});
-}
-
-void LocalAdNetwork::RunDue(Scene& scene) {
-  // Taken out first: an answer often asks the next question (a load after a close).
-  std::vector<Job> due;
-  double now = scene.time.unscaledTime + 1e-6;
-  auto split = std::stable_partition(jobs_.begin(), jobs_.end(),
-                                     [&](const Job& j) { return !(j.scene == &scene && j.due <= now); });
-  std::move(split, jobs_.end(), std::back_inserter(due));
-  jobs_.erase(split, jobs_.end());
-  for (auto& j : due) j.run();
-}
-
-void LocalAdNetwork::PumpGone(Scene* scene) {
-  pumps_.erase(scene);
-  std::erase_if(jobs_, [&](const Job& j) { return j.scene == scene; });
+  float delay = availability_ == Availability::Ready ? 0 : answerDelay_;
+  if (!answers_.Post(delay, std::move(run))) Log::Error("LocalAdNetwork: no scene is running to answer in");
 }
 
 // ---- First network -----------------------------------------------------------------------

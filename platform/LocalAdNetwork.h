@@ -17,12 +17,12 @@
 
 #include "platform/AdNetworks.h"
 #include "platform/AdVideoCard.h"
+#include "platform/ServiceAnswers.h"
 #include "platform/UI.h"
 
 namespace ww {
 
 class Scene;
-class AdNetworkPump;
 class LocalRewardedAd;
 
 class LocalAdNetwork : public AdNetworkA, public AdNetworkB {
@@ -73,17 +73,8 @@ class LocalAdNetwork : public AdNetworkA, public AdNetworkB {
   static const char* Name(NextShow n);
 
  private:
-  friend class AdNetworkPump;
   friend class LocalRewardedAd;
-  struct Job {
-    uint64_t id;
-    Scene* scene;
-    double due;  // the scene's real time
-    std::function<void()> run;
-  };
   void Schedule(std::function<void()> run);
-  void RunDue(Scene& scene);
-  void PumpGone(Scene* scene);
   NextShow TakeNextShow();
   AdCardSetup CardSetup(bool skip) const;
   // Opens the card for one advert; false (with the reason) when none can be shown now.
@@ -107,9 +98,7 @@ class LocalAdNetwork : public AdNetworkA, public AdNetworkB {
   bool testModeB_ = false;
   std::set<std::string> loadedPlacements_;
 
-  std::vector<Job> jobs_;
-  uint64_t nextJob_ = 1;
-  std::map<Scene*, AdNetworkPump*> pumps_;
+  ServiceAnswers answers_;
   AdVideoCard* card_ = nullptr;
   std::shared_ptr<LocalAdNetwork*> self_;  // adverts and cards hold it weakly
 };
