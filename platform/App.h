@@ -13,6 +13,7 @@ class AudioBackend;
 class AdNetworkA;  // rewarded adverts, first network
 class AdNetworkB;  // video adverts, second network
 struct AsyncOperation;
+class Store;       // the in-app store
 
 struct App {
   std::string version = WW_VERSION;
@@ -23,7 +24,8 @@ struct App {
   bool devTools = false;  // the developer buttons (--dev); never on for players
   bool quitRequested = false;
   std::string sceneToLoad;
-  // True while a platform service covers the whole screen (an advert video): the game
+  // True while a platform service covers the whole screen (an advert video, the store's
+  // sheet): the game
   // then leaves the back key alone, as a phone's full-screen activity would take it.
   std::function<bool()> overlayShowing;  // set by the game; the app loop loads it after the frame
   int targetFrameRate = 60;
@@ -33,6 +35,7 @@ struct App {
   AudioBackend* audio = nullptr;
   AdNetworkA* adNetworkA = nullptr;
   AdNetworkB* adNetworkB = nullptr;
+  Store* store = nullptr;
 
   static App& Get();
   void Quit() { quitRequested = true; }
