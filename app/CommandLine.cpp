@@ -72,6 +72,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
   cli.add_option("--script", o.script, "Driver script (standard input when none is named)");
   cli.add_flag("--title", o.title, "With --headless: start on the title scene, as the window does");
   cli.add_flag("--dev", o.dev, "Show the developer buttons (jump stages, grant currency, open slots)");
+  cli.add_flag("--store-down", o.storeDown, "Start with an in-app store whose set-up fails (until 'store ready')");
   cli.add_option("--size", o.width, "Window or picture width in pixels; the height follows 9:16")
       ->check(CLI::Range(90, 4320));
   cli.add_option("--frames", o.windowFrames, "Window: close (and save) after this many frames, for measuring start-up")

@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/LocalAdNetwork.h"
+#include "platform/LocalStore.h"
 #include "platform/Log.h"
 #include "platform/UI.h"
 
@@ -252,6 +253,32 @@ bool Driver::Execute(const std::string& raw, int lineNo, int* status) {
       ads.SetNextShowCompletes();
     else
       return bad("ads takes ready, empty, down, fail, skip or complete");
+    return true;
+  }
+  if (cmd == "store") {
+    const char* usage = "store takes ready, ok, cancel, fail or kill";
+    if (w.size() != 2) return bad(usage);
+    auto& store = runner_.store();
+    const std::string& m = w[1];
+    if (m == "ready")
+      store.SetUp();
+    else if (m == "ok")
+      store.QueueAnswer(ww::LocalStore::NextAnswer::Buy);
+    else if (m == "cancel")
+      store.QueueAnswer(ww::LocalStore::NextAnswer::Cancel);
+    else if (m == "fail")
+      store.QueueAnswer(ww::LocalStore::NextAnswer::Fail);
+    else if (m == "kill") {
+      store.QueueAnswer(ww::LocalStore::NextAnswer::Kill);
+      // A phone's process killed there: nothing after the store's own record is written,
+      // not even the save a normal quit would make.
+      store.SetKillHandler([] {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(0);
+      });
+    } else
+      return bad(usage);
     return true;
   }
   if (cmd == "dump" && w.size() == 1) {

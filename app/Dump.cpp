@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/SaveFile.h"
 #include "platform/App.h"
+#include "platform/LocalStore.h"
 #include "platform/Storage.h"
 
 std::string IsoDateTime(const ww::DateTime& t);
@@ -26,6 +27,9 @@ ww::Json DumpState(GameRunner& runner) {
   j["settings"] = settings;
   j["clock"] = {{"device", app.clock ? IsoDateTime(app.clock->Now()) : std::string()}};
   j["ads"] = {{"ready", ZARNAdsHandler::Shared().IsReady()}};
+  ww::Json pending = ww::Json::array();
+  for (const ww::Purchase& p : runner.store().PendingPurchases()) pending.push_back(p.productId);
+  j["store"] = {{"initialized", runner.store().IsInitialized()}, {"pending", pending}};
   for (auto& s : DumpSections()) j[s.name] = s.fill(runner.scene());
   return j;
 }

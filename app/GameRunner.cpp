@@ -11,6 +11,7 @@
 #include "platform/App.h"
 #include "platform/Audio.h"
 #include "platform/LocalAdNetwork.h"
+#include "platform/LocalStore.h"
 #include "platform/Log.h"
 #include "platform/RecordingAudio.h"
 #include "platform/Storage.h"
@@ -34,6 +35,7 @@ GameRunner::~GameRunner() {
   app.audio = nullptr;
   app.adNetworkA = nullptr;
   app.adNetworkB = nullptr;
+  app.store = nullptr;
   app.overlayShowing = nullptr;
 }
 
@@ -79,7 +81,10 @@ bool GameRunner::Init(const RunOptions& o) {
   ads_ = std::make_unique<ww::LocalAdNetwork>();
   app.adNetworkA = ads_.get();
   app.adNetworkB = ads_.get();
-  app.overlayShowing = [ads = ads_.get()] { return ads->IsShowing(); };
+  store_ = std::make_unique<ww::LocalStore>(app.dataDir + "/store.json");
+  if (o.storeDown) store_->SetDown();
+  app.store = store_.get();
+  app.overlayShowing = [ads = ads_.get(), store = store_.get()] { return ads->IsShowing() || store->IsShowingCard(); };
 
   RegisterGameDump();
   RegisterStartUpDump();

@@ -17,7 +17,8 @@ class AudioBackend;
 }  // namespace ww
 namespace ww {
 class LocalAdNetwork;
-}
+class LocalStore;
+}  // namespace ww
 
 struct RunOptions {
   bool headless = false;
@@ -30,6 +31,7 @@ struct RunOptions {
   bool dev = false;    // the developer tools
   int width = 540, height = 960;
   int windowFrames = 0;  // the window closes after this many frames; 0 runs until quit
+  bool storeDown = false;  // the store's set-up fails until told otherwise
 };
 
 class GameRunner {
@@ -43,6 +45,7 @@ class GameRunner {
   ww::Host& host() { return *host_; }
   ww::ManualClock* manualClock() { return manualClock_.get(); }
   ww::LocalAdNetwork& ads() { return *ads_; }
+  ww::LocalStore& store() { return *store_; }
 
   // One frame of realDt seconds: the device clock moves with it in headless runs.
   void Frame(float realDt);
@@ -76,6 +79,7 @@ class GameRunner {
   std::unique_ptr<ww::ManualClock> manualClock_;
   std::unique_ptr<ww::SystemClock> systemClock_;
   std::unique_ptr<ww::LocalAdNetwork> ads_;
+  std::unique_ptr<ww::LocalStore> store_;
   std::unique_ptr<ww::Scene> scene_;
   FramePacer pacer_;
   std::optional<double> lastTick_;

@@ -6,8 +6,10 @@
 #include "core/GameManager.h"
 #include "core/SceneParts.h"
 #include "core/TextManager.h"
+#include "economy/StoreWords.h"
 #include "platform/App.h"
 #include "platform/LocalAdNetwork.h"
+#include "platform/LocalStore.h"
 #include "platform/Scene.h"
 #include "platform/UI.h"
 #include "ui/AudioManager.h"
@@ -97,8 +99,10 @@ ww::SceneBuild BuildGameSceneSteps(ww::Scene& s) {
   AddButtonClickAnimations(s);
   AttachMovingTouches(s);
   co_yield ww::SceneBuild::kReady;
+  BuildShopObjects(s, *gm);
   text->onLanguageLoaded = [](bool korean) {
     if (auto* local = dynamic_cast<ww::LocalAdNetwork*>(ww::App::Get().adNetworkA)) SpeakThePlayersLanguage(*local);
+    if (auto* store = dynamic_cast<ww::LocalStore*>(ww::App::Get().store)) SpeakToTheStore(*store);
     if (!GameManager::Instance) return;
     GameManager::Instance->isKorean = korean;
     GameManager::Instance->UpdateFightBossBubble(korean);

@@ -42,6 +42,8 @@ class WarningPanel;
 namespace ww {
 class InputField;
 }
+class ShopPanel;
+class DayShop;
 struct MapLayout;
 
 class GameManager : public ww::Behaviour {
@@ -71,7 +73,7 @@ class GameManager : public ww::Behaviour {
   void OnApplicationFocus(bool focused) override;
   void OnApplicationQuit() override;
 
-  void SaveMyInfo();
+  bool SaveMyInfo();  // false when the file could not be written
   void Load();
   void Patch();
   void InitBtnClick();
@@ -296,7 +298,7 @@ class GameManager : public ww::Behaviour {
   ww::Routine NewImageCor();
   void CheckBox();
   void CheckItem();
-  void RollDayShop();  // new daily offers (nothing until the daily shop exists)
+  void RollDayShop();  // new daily offers (SetDayShopNewItem)
   // Counters, flights and menu marks.
   ww::GameObject* cashPos = nullptr;    // where star icons fly to
   ww::GameObject* opalImage = nullptr;  // where diamond icons fly to
@@ -326,6 +328,18 @@ class GameManager : public ww::Behaviour {
   void SettingBtnClick();
   void CheckItemList();
   std::vector<std::pair<const ww::Text*, ww::RoutineHandle>> countRoutines;  // one count per label
+
+  // ======================================================== economy/ shop, daily shop, packages
+  ShopPanel* shopPanel = nullptr;
+  DayShop* dayShop = nullptr;
+  // The daily shop's draw pools: the cat cards of a rarity, one per element, fire first.
+  std::vector<std::string> normalList{"0", "4", "8", "12", "16", "20"};
+  std::vector<std::string> rareList{"1", "5", "9", "13", "17", "21"};
+  std::vector<std::string> epicList{"2", "6", "10", "14", "18", "22"};
+  std::vector<std::string> legendList{"3", "7", "11", "15", "19", "23"};
+  void SetDayShopNewItem();  // draws all five daily offers
+  void BuyPackage(int id);   // event package id (0 to 3): diamonds, boxes, and the first box opens
+  void CheckEventShop();     // the shop's event button shows while a package is on offer
 
   // ======================================================== ui/ screens, panel stack
   std::vector<Screen*> screens;  // every screen, as ui/ScreenList.cpp lists them

@@ -10,12 +10,9 @@
 #include "platform/Log.h"
 #include "platform/Storage.h"
 
-void GameManager::SaveMyInfo() {
-  if (path.empty()) return;
-  if (tearInFlight == 0 && pointsInFlight == 0) {
-    Save(myInfo, SavePath());
-    return;
-  }
+bool GameManager::SaveMyInfo() {
+  if (path.empty()) return false;
+  if (tearInFlight == 0 && pointsInFlight == 0) return Save(myInfo, SavePath());
   // Rewards still flying are the player's already: a game closed before they land keeps them.
   auto plus = [](int held, int flying) { return int(std::clamp<int64_t>(int64_t(held) + flying, INT_MIN, INT_MAX)); };
   MyInfo landed = myInfo;
@@ -24,7 +21,7 @@ void GameManager::SaveMyInfo() {
     CardData& points = landed.cardDatas[size_t(itemcard::kMakeGrade)];
     points.curCnt = plus(points.curCnt, pointsInFlight);
   }
-  Save(landed, SavePath());
+  return Save(landed, SavePath());
 }
 
 void GameManager::Load() {

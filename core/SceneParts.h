@@ -12,6 +12,7 @@ void BuildCatObjects(ww::Scene& scene, GameManager& gm);       // cats/: cat tem
 void BuildBoardObjects(ww::Scene& scene, GameManager& gm);     // cats/: slots, make button, recycle bin
 void BuildTutorialObjects(ww::Scene& scene, GameManager& gm);  // cats/: finger, tutorial panel
 void BuildEconomyObjects(ww::Scene& scene, GameManager& gm);   // economy/: counters, flights, boxes, offers
+void BuildShopObjects(ww::Scene& scene, GameManager& gm);      // economy/: the store, the shop's links
 void BuildBackdrops(ww::Scene& scene, GameManager& gm);        // ui/: the dialogs' backdrops
 void BuildScreens(ww::Scene& scene, GameManager& gm);          // ui/ScreenList.cpp: every screen
 void BuildDevObjects(ww::Scene& scene, GameManager& gm);       // devtools/: only with --dev

@@ -10,6 +10,7 @@
 #include "economy/CardPanel.h"
 #include "economy/CollectionPages.h"
 #include "economy/ScreenParts.h"
+#include "economy/ShopPanel.h"
 #include "platform/Controls.h"
 #include "platform/Scene.h"
 #include "ui/AudioManager.h"
@@ -201,9 +202,8 @@ void CatPanel::IncreaseMoney(int) {
   if (gm && diaText) StartRoutine(gm->Count(float(gm->myInfo.diamond), diaText));
 }
 
-// The shop's star and diamond tabs, once the shop exists.
-void CatPanel::StarBtnClick() {}
-void CatPanel::DiaBtnClick() {}
+void CatPanel::StarBtnClick() { ShopPanel::OpenTab(ShopPanel::kStarTab); }
+void CatPanel::DiaBtnClick() { ShopPanel::OpenTab(ShopPanel::kDiamondTab); }
 
 void CatPanel::xBtnClick() {
   Play("Button");

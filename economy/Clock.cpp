@@ -2,6 +2,7 @@
 
 #include "core/DateArr.h"
 #include "core/GameManager.h"
+#include "economy/DayShop.h"
 #include "economy/ReconnectionPanel.h"
 #include "platform/Scene.h"
 
@@ -61,8 +62,9 @@ void GameManager::ScheduleDayOff() {
 }
 
 void GameManager::DayOff() {
-  RollDayShop();
+  SetDayShopNewItem();
   if (myInfo.dayShopDatas.size() > 4) myInfo.dayShopDatas[4].isSell = 0;
+  if (dayShop) dayShop->SetItem();
 }
 
 void GameManager::ReconnectionBonus(int cnt) {

@@ -253,12 +253,10 @@ MenuMarks ComputeMenuMarks(const MyInfo& info, const ww::DateTime& now, const ww
 ww::Routine GameManager::NewImageCor() {
   while (true) {
     MenuMarks m = ComputeMenuMarks(myInfo, currentTime, freeBoxTime, dayShopResetTime);
-    // The shop is not in the game yet; its mark waits for it.
-    constexpr bool kShopScreen = false;
     if (catNewObj) catNewObj->SetActive(m.catNew && catPanel);
     if (catUpObj) catUpObj->SetActive(m.catUp && catPanel);
     if (itemUpObj) itemUpObj->SetActive(m.itemUp && itemPanel);
-    if (shopNewObj) shopNewObj->SetActive(m.shopNew && kShopScreen);
+    if (shopNewObj) shopNewObj->SetActive(m.shopNew && shopPanel);
     co_await ww::WaitSeconds(2);
   }
 }
@@ -277,8 +275,6 @@ bool OpenMenuScreen(GameManager& gm, Screen* screen) {
 
 void GameManager::ItemBtnClick() { OpenMenuScreen(*this, itemPanel); }
 void GameManager::CatBtnClick() { OpenMenuScreen(*this, catPanel); }
-// The shop is not in the game yet.
-void GameManager::ShopBtnClick() {}
 
 void GameManager::SettingBtnClick() {
   if (IsBeginner() || !settingPanel) return;
@@ -297,5 +293,3 @@ void GameManager::CheckItemList() {
     return c && c->level >= c->maxLevel;
   });
 }
-
-void GameManager::RollDayShop() {}

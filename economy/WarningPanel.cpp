@@ -1,7 +1,10 @@
 #include "economy/WarningPanel.h"
 
+#include <iterator>
 #include "core/TextManager.h"
+
 #include "economy/ScreenParts.h"
+#include "economy/ShopPanel.h"
 #include "ui/PanelLayout.h"
 
 void WarningPanel::Awake() {
@@ -17,8 +20,13 @@ void WarningPanel::SetInfo(int warning) {
     int button;  // "shop"
     bool closable;
   };
-  static constexpr Words kWarnings[] = {{"shop", 30, 31, true}, {"shop", 13, 14, true}, {"other", 13, 0, false}};
-  if (id >= 0 && id < 3) {
+  // 3: a purchase that failed, 4: the store cannot be reached; both just say so.
+  static constexpr Words kWarnings[] = {{"shop", 30, 31, true},
+                                        {"shop", 13, 14, true},
+                                        {"other", 13, 0, false},
+                                        {"shop", 29, 0, true},
+                                        {"shop", 32, 0, true}};
+  if (id >= 0 && id < int(std::size(kWarnings))) {
     const Words& w = kWarnings[id];
     if (auto* tm = TextManager::Instance) {
       screenparts::SayLines(descText, tm->Get(w.descSection, w.desc));
@@ -32,8 +40,14 @@ void WarningPanel::SetInfo(int warning) {
 }
 
 void WarningPanel::BuyBtnClick() {
-  // Close plays the button's sound; warnings 1 and 0 are to open the shop's diamond and
-  // box tabs here once the shop exists.
+  // Not enough diamonds leads to the diamonds, not enough cards to the boxes that hold them.
+  if (id == 1) ShopPanel::OpenTab(ShopPanel::kDiamondTab);
+  if (id == 0) ShopPanel::OpenTab(ShopPanel::kBoxTab);
+  // Close plays the button's sound where the shop did not.
+  if (id == 0 || id == 1) {
+    gameObject->SetActive(false);
+    return;
+  }
   Close();
 }
 

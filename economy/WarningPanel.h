@@ -1,7 +1,7 @@
 #pragma once
-// A short warning with one way out: not enough cards (0), not enough diamonds (1), or a
-// notice that must be acknowledged (2, no close button). Its button will lead to the
-// shop's matching tab once the shop exists; until then it only closes.
+// A short warning with one way out: not enough cards (0, the button opens the shop's
+// boxes), not enough diamonds (1, the shop's diamonds), a notice that must be acknowledged
+// (2, no close button), a purchase that failed (3) or a store that cannot be reached (4).
 #include "ui/Panel.h"
 
 class WarningPanel : public Panel {

@@ -10,15 +10,20 @@
 #include "core/GameManager.h"
 #include "core/SceneParts.h"
 #include "economy/ADGiftPanel.h"
+#include "economy/ADX2Panel.h"
 #include "economy/BoxOpenPanel.h"
+#include "economy/BoxRewardInfoPanel.h"
+#include "economy/BuyOkPanel.h"
 #include "economy/CardDescPanel.h"
 #include "economy/CatPanel.h"
 #include "economy/DiaLevelupPanel.h"
+#include "economy/EventShopPanel.h"
 #include "economy/ItemPanel.h"
 #include "economy/LevelupResultPanel.h"
 #include "economy/MakePlusDescPanel.h"
 #include "economy/NewCatPanel.h"
 #include "economy/ReconnectionPanel.h"
+#include "economy/ShopPanel.h"
 #include "economy/WarningPanel.h"
 #include "ui/GameClosePanel.h"
 #include "ui/InitConfirmPanel.h"
@@ -54,6 +59,7 @@ void BuildScreens(ww::Scene& scene, GameManager& gm) {
   list.Add(BuildChapterPanel, &GameManager::chapterPanel);
   list.Add(BuildCatPanel, &GameManager::catPanel);
   list.Add(BuildItemPanel, &GameManager::itemPanel);
+  list.Add(BuildShopPanel, &GameManager::shopPanel);
   list.Add(BuildNewCatPanel, &GameManager::newCatPanel);
   list.Add(BuildADGiftPanel, &GameManager::adGiftPanel);
   list.Add(BuildReconnectionPanel, &GameManager::reconnectionPanel);
@@ -63,6 +69,10 @@ void BuildScreens(ww::Scene& scene, GameManager& gm) {
   list.Add(BuildMakePlusDescPanel);
   list.Add(BuildDiaLevelupPanel);
   list.Add(BuildLevelupResultPanel);
+  list.Add(BuildBuyOkPanel);
+  list.Add(BuildADX2Panel);
+  list.Add(BuildEventShopPanel);
+  list.Add(BuildBoxRewardInfoPanel);
   list.Add(BuildWarningPanel, &GameManager::warningPanel);
   list.Add(BuildSettingPanel, &GameManager::settingPanel);
   list.Add(BuildInitConfirmPanel);
