@@ -100,6 +100,7 @@ ww::SceneBuild BuildGameSceneSteps(ww::Scene& s) {
   AttachMovingTouches(s);
   co_yield ww::SceneBuild::kReady;
   BuildShopObjects(s, *gm);
+  BuildBoostObjects(s, *gm);
   text->onLanguageLoaded = [](bool korean) {
     if (auto* local = dynamic_cast<ww::LocalAdNetwork*>(ww::App::Get().adNetworkA)) SpeakThePlayersLanguage(*local);
     if (auto* store = dynamic_cast<ww::LocalStore*>(ww::App::Get().store)) SpeakToTheStore(*store);

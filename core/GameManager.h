@@ -44,6 +44,7 @@ class InputField;
 }
 class ShopPanel;
 class DayShop;
+class BoostPanel;
 struct MapLayout;
 
 class GameManager : public ww::Behaviour {
@@ -190,6 +191,17 @@ class GameManager : public ww::Behaviour {
   // The electric chain from a hit enemy backwards along gm.sortEnemies (each hop under 3).
   std::vector<Enemy*> Electric(Cat* cat, Enemy* enemy, int cnt);
   bool speedBoost = false, cashBoost = false, autoMerge = false;  // timed boosts
+
+  // ======================================================== cats/ boosts
+  BoostPanel* boostPanel = nullptr;
+  ww::GameObject* cashBoostBtn = nullptr;  // "BoostBtn[0]" to "BoostBtn[2]" on the HUD
+  ww::GameObject* towerBoostBtn = nullptr;
+  ww::GameObject* mergeBoostBtn = nullptr;
+  void BoostBtnClick(int id);  // the boost panel for boost id (0 cash, 1 tower, 2 merge)
+  void CashBoostOn();
+  void SpeedBoostOn();   // running attack timers start again at the halved period
+  void SpeedBoostOff();  // and at the normal one once it has run out
+  void MergeBoostOn();   // the make slots' cats are seated again, so equal ones merge
 
   // ======================================================== cats/ board, making, merging
   std::vector<CatSlot*> allSlots, makeSlots, fieldSlots;

@@ -13,6 +13,7 @@ void BuildBoardObjects(ww::Scene& scene, GameManager& gm);     // cats/: slots, 
 void BuildTutorialObjects(ww::Scene& scene, GameManager& gm);  // cats/: finger, tutorial panel
 void BuildEconomyObjects(ww::Scene& scene, GameManager& gm);   // economy/: counters, flights, boxes, offers
 void BuildShopObjects(ww::Scene& scene, GameManager& gm);      // economy/: the store, the shop's links
+void BuildBoostObjects(ww::Scene& scene, GameManager& gm);     // cats/: the boost buttons
 void BuildBackdrops(ww::Scene& scene, GameManager& gm);        // ui/: the dialogs' backdrops
 void BuildScreens(ww::Scene& scene, GameManager& gm);          // ui/ScreenList.cpp: every screen
 void BuildDevObjects(ww::Scene& scene, GameManager& gm);       // devtools/: only with --dev

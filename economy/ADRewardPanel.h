@@ -1,6 +1,6 @@
 #pragma once
-// The advert counter inside the gift panel: every five adverts watched can be exchanged
-// for 30 diamonds.
+// The advert counter inside the gift panel and the boost panel: every five adverts watched
+// through them can be exchanged for 30 diamonds.
 #include "platform/Object.h"
 #include "platform/UI.h"
 
@@ -19,3 +19,6 @@ class ADRewardPanel : public ww::Behaviour {
   void SetADfillImage();
   void GetReward();
 };
+
+// The counter's plate, 300 units under `parent`'s centre ("ADRewardPanel.getBtn").
+ADRewardPanel* BuildRewardCounter(ww::Scene& scene, ww::GameObject* parent);

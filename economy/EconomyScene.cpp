@@ -201,8 +201,6 @@ NewCatPanel* BuildNewCatPanel(ww::Scene& s) {
   return p;
 }
 
-namespace {
-
 ADRewardPanel* BuildRewardCounter(ww::Scene& s, ww::GameObject* parent) {
   const std::string cls = "ADRewardPanel";
   auto* o = s.CreateObject(cls, parent);
@@ -222,8 +220,6 @@ ADRewardPanel* BuildRewardCounter(ww::Scene& s, ww::GameObject* parent) {
   p->btnMaskImage->raycastTarget = true;
   return p;
 }
-
-}  // namespace
 
 ADGiftPanel* BuildADGiftPanel(ww::Scene& s) {
   panelui::Dialog<ADGiftPanel> d(s, {860, 1000}, 700);

@@ -5,6 +5,7 @@
 #include "battle/BGPanel.h"
 #include "battle/ChapterPanel.h"
 #include "battle/RebirthPanel.h"
+#include "cats/BoostPanel.h"
 #include "cats/CatChangePanel.h"
 #include "cats/TutorialPanel.h"
 #include "core/GameManager.h"
@@ -73,6 +74,7 @@ void BuildScreens(ww::Scene& scene, GameManager& gm) {
   list.Add(BuildADX2Panel);
   list.Add(BuildEventShopPanel);
   list.Add(BuildBoxRewardInfoPanel);
+  list.Add(BuildBoostPanel, &GameManager::boostPanel);
   list.Add(BuildWarningPanel, &GameManager::warningPanel);
   list.Add(BuildSettingPanel, &GameManager::settingPanel);
   list.Add(BuildInitConfirmPanel);
