@@ -16,6 +16,7 @@
 #include "platform/BigInteger.h"
 #include "platform/Clock.h"
 #include "platform/Object.h"
+#include "platform/Random.h"
 #include "platform/UI.h"
 
 class Enemy;
@@ -350,8 +351,12 @@ class GameManager : public ww::Behaviour {
   std::vector<std::string> epicList{"2", "6", "10", "14", "18", "22"};
   std::vector<std::string> legendList{"3", "7", "11", "15", "19", "23"};
   void SetDayShopNewItem();  // draws all five daily offers
-  void BuyPackage(int id);   // event package id (0 to 3): diamonds, boxes, and the first box opens
-  void CheckEventShop();     // the shop's event button shows while a package is on offer
+  // The daily shop draws from a stream of its own, so its offers leave the board's and the
+  // boxes' luck as it was; seeded from the game's source at the first draw.
+  ww::Random dayShopRandom;
+  bool dayShopRandomSeeded = false;
+  void BuyPackage(int id);  // event package id (0 to 3): diamonds, boxes, and the first box opens
+  void CheckEventShop();    // the shop's event button shows while a package is on offer
 
   // ======================================================== ui/ screens, panel stack
   std::vector<Screen*> screens;  // every screen, as ui/ScreenList.cpp lists them

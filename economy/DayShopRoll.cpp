@@ -67,7 +67,13 @@ void DrawDayShop(std::vector<DayShopData>& offers, const DayShopLists& lists, ww
 
 void GameManager::SetDayShopNewItem() {
   DayShopLists lists{normalList, rareList, epicList, legendList, myInfo.unlockedTypeCnt, &itemList};
-  DrawDayShop(myInfo.dayShopDatas, lists, scene().random);
+  if (!dayShopRandomSeeded) {
+    // Read from a copy: the game's own source goes on exactly as it would have.
+    ww::Random copy = scene().random;
+    dayShopRandom.Seed(uint64_t(copy.Range(0, 1 << 30)) ^ 0x5d0b5e7ull);
+    dayShopRandomSeeded = true;
+  }
+  DrawDayShop(myInfo.dayShopDatas, lists, dayShopRandom);
 }
 
 void GameManager::RollDayShop() { SetDayShopNewItem(); }
