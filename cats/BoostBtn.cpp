@@ -25,6 +25,8 @@ void SwitchOn(GameManager& gm, int id) {
 }  // namespace
 
 void BoostBtn::Awake() {
+  // Added to a shown HUD, it wakes before its layout has filled its fields.
+  if (!button) button = gameObject->GetComponent<ww::Button>();
   if (button)
     button->onClick = [this] {
       if (GameManager::Instance) GameManager::Instance->BoostBtnClick(id);

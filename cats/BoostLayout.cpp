@@ -23,9 +23,11 @@ BoostBtn* MakeBoostButton(ww::Scene& s, ww::GameObject* hud, int id) {
   auto* img = Picture(s, panelui::KeyName("BoostBtn", std::to_string(id)), hud,
                       Sprite("boost_btn_" + std::to_string(id)), at, {136, 136});
   img->raycastTarget = true;
+  // The button first: the boost's Awake, run as it is added, wires its press to it.
+  auto* button = img->gameObject->AddComponent<ww::Button>();
   auto* b = img->gameObject->AddComponent<BoostBtn>();
   b->id = id;
-  b->button = img->gameObject->AddComponent<ww::Button>();
+  b->button = button;
   // Under the button: the bar that empties as the boost runs, with the time left on it.
   b->barObj = s.CreateObject("bar", img->gameObject);
   b->barObj->transform.localPosition = {0, 76, 0};
