@@ -36,7 +36,7 @@ void BoxRewardInfoPanel::OnEnable() {
   TextManager* tm = TextManager::Instance;
   if (!tm) return;
   Say(titleText, tm->GetShop(9));
-  screenparts::SayLines(boxText, tm->GetShop(10), 46);
+  screenparts::SayLines(boxText, tm->GetShop(10));
   for (size_t b = 0; b < boxTexts.size(); ++b) Say(boxTexts[b], tm->GetShopProduct(int(b)));
   for (size_t i = 0; i < rarityTexts.size(); ++i) Say(rarityTexts[i], tm->GetRarity(int(i % 4)));
   for (size_t b = 0; b < prizeTexts.size() && b < 4; ++b)

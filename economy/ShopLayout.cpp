@@ -171,6 +171,26 @@ void BuildRerollButton(ww::Scene& s, ww::GameObject* o, ShopPanel* p) {
 
 // ------------------------------------------------------------------ tab 1: the boxes
 
+// Where a fixed offer's price row and badge sit on its plate.
+struct OfferCorners {
+  ww::Vec2 priceAt, priceSize, badgeAt;
+};
+
+// A fixed offer's price row and badge, and its place in the shop's lists.
+PriceRow ListFixedOffer(ww::Scene& s, ShopPanel* p, BuyPanel* b, const ShopOffer& offer, const OfferCorners& at,
+                        const std::string& priceIcon) {
+  ww::GameObject* o = b->gameObject;
+  PriceRow price = MakePriceRow(s, o, at.priceAt, at.priceSize, priceIcon);
+  b->itemPriceText = price.text;
+  b->priceObj = price.pill;
+  price.text->text = std::to_string(offer.price);
+  MakeBadge(s, o, offer.badge, at.badgeAt);
+  p->fixedOffers.push_back(b);
+  p->itemNameTexts.push_back(b->itemNameText);
+  p->itemNameEntries.push_back(offer.nameEntry);
+  return price;
+}
+
 void BuildBoxOffer(ww::Scene& s, ww::GameObject* tab, ShopPanel* p, const ShopOffer& offer, ww::Vec2 at) {
   const ww::Vec2 size{470, 580};
   BuyPanel* b = OfferButton(s, tab, panelui::KeyName("BuyPanel", offer.key), Sprite("shop_offer"), at, size);
@@ -181,14 +201,8 @@ void BuildBoxOffer(ww::Scene& s, ww::GameObject* tab, ShopPanel* p, const ShopOf
   b->itemImage = Picture(s, "itemImage", o, offer.sprite, {0, -85}, {300, 300});
   b->itemNameText = InkLabel(s, "nameText", o, {0, 112}, {420, 62}, 46);
   bool free = offer.itemID == "free";
-  PriceRow price = MakePriceRow(s, o, {0, 210}, {320, 100}, free ? Sprite("icon_video") : Sprite("icon_diamond"));
-  b->itemPriceText = price.text;
-  b->priceObj = price.pill;
-  price.text->text = std::to_string(offer.price);
-  MakeBadge(s, o, offer.badge, {130, -262});
-  p->fixedOffers.push_back(b);
-  p->itemNameTexts.push_back(b->itemNameText);
-  p->itemNameEntries.push_back(offer.nameEntry);
+  PriceRow price = ListFixedOffer(s, p, b, offer, {{0, 210}, {320, 100}, {130, -262}},
+                                  free ? Sprite("icon_video") : Sprite("icon_diamond"));
   if (offer.itemID == "legend") p->light2 = glow;
   if (!free) return;
   // The free box: a video every ten minutes, and the time left while it waits.
@@ -212,14 +226,7 @@ void BuildStarOffer(ww::Scene& s, ww::GameObject* tab, ShopPanel* p, const ShopO
   b->itemNameText = InkLabel(s, "nameText", o, {20, -70}, {400, 60}, 44);
   ww::Text* amount = Label(s, "cntText", o, {20, 20}, {400, 96}, 80, panelui::kGold);
   amount->text = "X" + std::to_string(offer.cnt);
-  PriceRow price = MakePriceRow(s, o, {320, 40}, {280, 100}, Sprite("icon_diamond"));
-  b->itemPriceText = price.text;
-  b->priceObj = price.pill;
-  price.text->text = std::to_string(offer.price);
-  MakeBadge(s, o, offer.badge, {360, -130});
-  p->fixedOffers.push_back(b);
-  p->itemNameTexts.push_back(b->itemNameText);
-  p->itemNameEntries.push_back(offer.nameEntry);
+  ListFixedOffer(s, p, b, offer, {{320, 40}, {280, 100}, {360, -130}}, Sprite("icon_diamond"));
 }
 
 // ------------------------------------------------------------------ tab 3: diamonds for money
