@@ -8,6 +8,8 @@
 #include "cats/CatSlot.h"
 #include "cats/LessonCaption.h"
 #include "core/GameManager.h"
+#include "platform/App.h"
+#include "platform/LocalStore.h"
 #include "ui/Notice.h"
 #include "ui/Panel.h"
 #include "ui/Screen.h"
@@ -79,6 +81,13 @@ ww::Json GameState(ww::Scene& scene) {
   g["gauge"] = {{"fill", gm->chapterRewardImage ? gm->chapterRewardImage->fillAmount : 0.f},
                 {"rewardText", LabelText(gm->rewardText)}};
 
+  // The timed boosts by id: cash, tower, merge.
+  ww::Json boosts = ww::Json::array();
+  const bool on[3] = {gm->cashBoost, gm->speedBoost, gm->autoMerge};
+  for (int id = 0; id < 3; ++id)
+    boosts.push_back({{"id", id}, {"seconds", gm->myInfo.boostTimes[size_t(id)]}, {"on", on[id]}});
+  g["boosts"] = boosts;
+
   // The dialogs in the order they were opened, then the other shown screens.
   ww::Json panels = ww::Json::array();
   for (Panel* p : gm->panels)
@@ -87,6 +96,9 @@ ww::Json GameState(ww::Scene& scene) {
     bool stacked = std::find(gm->panels.begin(), gm->panels.end(), s) != gm->panels.end();
     if (s && s->IsShown() && !stacked) panels.push_back(s->DumpState());
   }
+  // The store's card lies over everything while a purchase waits for an answer.
+  if (auto* store = dynamic_cast<ww::LocalStore*>(ww::App::Get().store); store && store->card())
+    panels.push_back({{"name", "StoreCard"}, {"productId", store->card()->productId()}});
   g["panels"] = panels;
 
   bool bannerShown = gm->bigText && gm->bigText->gameObject->activeInHierarchy();
