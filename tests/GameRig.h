@@ -17,6 +17,7 @@
 #include "core/SaveFile.h"
 #include "economy/BoxOpenPanel.h"
 #include "platform/App.h"
+#include "platform/LocalAdNetwork.h"
 #include "platform/RecordingAudio.h"
 #include "platform/Storage.h"
 
@@ -74,6 +75,14 @@ class GameRig : public GameFixture {
     runner.reset();
     StartGame(kStartTime, seed);
     Frames(2);
+  }
+
+  // Adverts that are there at once and play in a moment, for tests that watch several.
+  void QuickAdverts() {
+    auto& ads = runner->ads();
+    ads.SetReady();
+    ads.SetVideoSeconds(0.3f);
+    ads.SetAutoCloseSeconds(0.1f);
   }
 
   std::string SavePath() { return DataDir() + "/myinfo.txt"; }
