@@ -15,13 +15,13 @@ namespace {
 
 std::string Sprite(const std::string& name) { return "sprites/" + name + ".svg"; }
 
-// Down the left edge under the stage strip, clear of the board's road.
-constexpr float kColumnX = 82, kFirstY = 420, kStepY = 190;
+// Down the grass left of the summon grid: off the road, where enemies must stay in sight.
+constexpr float kColumnX = 62, kFirstY = 1270, kStepY = 150, kSize = 112;
 
 BoostBtn* MakeBoostButton(ww::Scene& s, ww::GameObject* hud, int id) {
   ww::Vec2 at{kColumnX, kFirstY + float(id) * kStepY};
   auto* img = Picture(s, panelui::KeyName("BoostBtn", std::to_string(id)), hud,
-                      Sprite("boost_btn_" + std::to_string(id)), at, {136, 136});
+                      Sprite("boost_btn_" + std::to_string(id)), at, {kSize, kSize});
   img->raycastTarget = true;
   // The button first: the boost's Awake, run as it is added, wires its press to it.
   auto* button = img->gameObject->AddComponent<ww::Button>();
@@ -30,11 +30,11 @@ BoostBtn* MakeBoostButton(ww::Scene& s, ww::GameObject* hud, int id) {
   b->button = button;
   // Under the button: the bar that empties as the boost runs, with the time left on it.
   b->barObj = s.CreateObject("bar", img->gameObject);
-  b->barObj->transform.localPosition = {0, 76, 0};
-  Picture(s, "barBack", b->barObj, Sprite("boost_bar_back"), {0, 0}, {150, 40});
-  b->fillImage = Picture(s, "fillImage", b->barObj, Sprite("boost_bar_fill"), {0, 0}, {142, 32});
+  b->barObj->transform.localPosition = {0, 60, 0};
+  Picture(s, "barBack", b->barObj, Sprite("boost_bar_back"), {0, 0}, {122, 36});
+  b->fillImage = Picture(s, "fillImage", b->barObj, Sprite("boost_bar_fill"), {0, 0}, {114, 28});
   b->fillImage->fillMethod = ww::FillMethod::Horizontal;
-  b->timerText = panelui::OverBoard(Label(s, "timerText", b->barObj, {0, -2}, {150, 36}, 28));
+  b->timerText = panelui::OverBoard(Label(s, "timerText", b->barObj, {0, -2}, {120, 34}, 26));
   b->barObj->SetActive(false);
   return b;
 }
