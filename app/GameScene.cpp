@@ -95,12 +95,12 @@ ww::SceneBuild BuildGameSceneSteps(ww::Scene& s) {
   co_yield 0.8f;
   BuildScreens(s, *gm);
   BuildEconomyObjects(s, *gm);
+  BuildShopObjects(s, *gm);
+  BuildBoostObjects(s, *gm);
   BuildDevObjects(s, *gm);
   AddButtonClickAnimations(s);
   AttachMovingTouches(s);
   co_yield ww::SceneBuild::kReady;
-  BuildShopObjects(s, *gm);
-  BuildBoostObjects(s, *gm);
   text->onLanguageLoaded = [](bool korean) {
     if (auto* local = dynamic_cast<ww::LocalAdNetwork*>(ww::App::Get().adNetworkA)) SpeakThePlayersLanguage(*local);
     if (auto* store = dynamic_cast<ww::LocalStore*>(ww::App::Get().store)) SpeakToTheStore(*store);
