@@ -1,9 +1,8 @@
-// The cost of one save, one load and one frame of the idle game scene, each as a fraction
-// of the 16.7 ms a frame may take at 60 Hz (the budget_fraction counter).
-#include <benchmark/benchmark.h>
-
+// One save and one load against the 16.7 ms of a 60 Hz frame; a frame of the quiet game
+// scene against headless play at 5000 game seconds a second; the quiet scene's drawing.
 #include <filesystem>
 
+#include "BenchRig.h"
 #include "app/Driver.h"
 #include "app/GameRunner.h"
 #include "core/GameManager.h"
@@ -12,19 +11,7 @@
 
 namespace {
 
-constexpr double kFrameBudget = 1.0 / 60.0;
-
-void Budget(benchmark::State& state) {
-  state.counters["budget_fraction"] =
-      benchmark::Counter(kFrameBudget, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
-std::string TempDir(const char* name) {
-  auto dir = std::filesystem::temp_directory_path() / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir.string();
-}
+using bench::TempDir;
 
 // A record as a player a few hundred stages in would have it.
 MyInfo PlayedRecord() {
@@ -46,19 +33,21 @@ MyInfo PlayedRecord() {
 void BM_Save(benchmark::State& state) {
   std::string path = TempDir("ww_bench_save") + "/myinfo.txt";
   MyInfo m = PlayedRecord();
+  bench::LoopTimer t;
   for (auto _ : state) benchmark::DoNotOptimize(Save(m, path));
-  Budget(state);
+  t.CostAgainst(state, bench::kFrameSeconds);
 }
 BENCHMARK(BM_Save)->UseRealTime();
 
 void BM_Load(benchmark::State& state) {
   std::string path = TempDir("ww_bench_load") + "/myinfo.txt";
   Save(PlayedRecord(), path);
+  bench::LoopTimer t;
   for (auto _ : state) {
     MyInfo m;
     benchmark::DoNotOptimize(ReadSave(path, m, ww::DateTime{2026, 12, 23, 12, 0, 0}));
   }
-  Budget(state);
+  t.CostAgainst(state, bench::kFrameSeconds);
 }
 BENCHMARK(BM_Load)->UseRealTime();
 
@@ -80,8 +69,11 @@ bool StartIdleGame(benchmark::State& state, GameRunner& runner, const char* dir)
 void BM_IdleSceneFrame(benchmark::State& state) {
   GameRunner runner;
   if (!StartIdleGame(state, runner, "ww_bench_frame")) return;
+  bench::LoopTimer t;
   for (auto _ : state) runner.Frame(Driver::kFrame);
-  Budget(state);
+  state.counters["frame_fraction"] = t.SecondsEach(state) / bench::kFrameSeconds;
+  state.counters["game_seconds_per_second"] = bench::kFrameSeconds / t.SecondsEach(state);
+  t.CostAgainst(state, bench::kFrameSeconds / bench::kQuietSpeed);
 }
 BENCHMARK(BM_IdleSceneFrame)->UseRealTime();
 
@@ -91,8 +83,9 @@ void BM_IdleSceneSoftwareDraw(benchmark::State& state) {
   GameRunner runner;
   if (!StartIdleGame(state, runner, "ww_bench_draw")) return;
   runner.host().PaintOffscreen(runner.scene());  // first paint rasterizes the pictures
+  bench::LoopTimer t;
   for (auto _ : state) runner.host().PaintOffscreen(runner.scene());
-  Budget(state);
+  t.FrameShareAgainst(state, bench::kDrawShare);
 }
 BENCHMARK(BM_IdleSceneSoftwareDraw)->UseRealTime();
 

@@ -8,7 +8,8 @@ PKGS=(build-essential cmake ninja-build pkg-config
       libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk
       libunibreak-dev  # line breaking by the Unicode rules, for every wrapped label
       python3-matplotlib  # the balance tools draw their plots with it
-      clang libclang-rt-14-dev)  # clang's libFuzzer, for fuzzing the save loader by hand
+      clang libclang-rt-14-dev  # clang's libFuzzer, for fuzzing the save loader by hand
+      xvfb xauth)  # the window's benchmarks run under a software X server (xvfb-run)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
