@@ -18,16 +18,24 @@ GameObject::GameObject(Scene* scene, std::string n) : name(std::move(n)), scene_
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return !destroyed_;
+void GameObject::RefreshActive() {
+  bool now = activeSelf_ && !destroyed_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  for (auto& c : components_) {
+    if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+      scene_->ListBehaviour(b, now);
+    else if (auto* col = dynamic_cast<Collider*>(c.get()))
+      scene_->physics.ListActive(col, now);
+  }
+  for (auto* c : children_) c->RefreshActive();
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool was = activeInHierarchy();
   activeSelf_ = active;
+  RefreshActive();
   PropagateActive(was);
 }
 
@@ -55,9 +63,16 @@ Vec3 GameObject::position() const {
   if (!parent_) return transform.localPosition;
   Vec3 pp = parent_->position();
   Vec3 ps = parent_->lossyScale();
-  float r = parent_->rotation() * 3.14159265358979f / 180.f;
+  float deg = parent_->rotation();
   Vec3 l{transform.localPosition.x * ps.x, transform.localPosition.y * ps.y, transform.localPosition.z * ps.z};
-  float c = std::cos(r), s = std::sin(r);
+  float r = deg * 3.14159265358979f / 180.f;
+  // Most parents are not turned: cos(±0) is exactly 1 and sin(±0) is ±0, so skipping the
+  // calls leaves every bit of the sum as it was.
+  float c = 1, s = r;
+  if (deg != 0) {
+    c = std::cos(r);
+    s = std::sin(r);
+  }
   return {pp.x + l.x * c - l.y * s, pp.y + l.x * s + l.y * c, pp.z + l.z};
 }
 
@@ -105,6 +120,7 @@ void GameObject::SetParent(GameObject* p, bool worldPositionStays) {
   parent_ = p;
   if (p) p->children_.push_back(this);
   if (worldPositionStays) SetPosition(world);
+  RefreshActive();
   PropagateActive(was);
 }
 
@@ -142,10 +158,16 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   c->gameObject = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
-  if (auto* col = dynamic_cast<Collider*>(raw)) scene_->physics.Register(col);
+  if (auto* col = dynamic_cast<Collider*>(raw)) {
+    scene_->physics.Register(col);
+    if (activeInHierarchy_) scene_->physics.ListActive(col, true);
+  }
   if (auto* b = dynamic_cast<Behaviour*>(raw)) {
     scene_->RegisterBehaviour(b);
-    if (activeInHierarchy()) scene_->BehaviourActivated(b);
+    if (activeInHierarchy_) {
+      scene_->ListBehaviour(b, true);
+      scene_->BehaviourActivated(b);
+    }
   }
 }
 

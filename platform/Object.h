@@ -45,7 +45,8 @@ class Behaviour : public Component {
   // Scene bookkeeping.
   bool awoken = false;
   bool started = false;
-  uint64_t order = 0;  // creation order; Update runs in this order
+  bool listed = false;  // on the scene's list of behaviours of active objects
+  uint64_t order = 0;   // creation order; Update runs in this order
 };
 
 struct Transform {
@@ -68,9 +69,10 @@ class GameObject {
 
   Scene& scene() const { return *scene_; }
 
-  // Active flags: own, and effective (own and every parent's).
+  // Active flags: own, and effective (own and every parent's, kept up to date as either
+  // changes, so asking is free).
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
   // World-space transform through the parents.
@@ -124,11 +126,14 @@ class GameObject {
   friend class Scene;
   void AttachComponent(std::unique_ptr<Component> c);
   void PropagateActive(bool wasActive);
+  // Brings the effective flag of this subtree up to date and tells the scene's lists.
+  void RefreshActive();
   void Detach();
 
   Scene* scene_;
   uint64_t id_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;

@@ -46,20 +46,20 @@ bool Physics::Usable(const Collider* c, uint32_t mask) {
 
 std::vector<Collider*> Physics::OverlapCircleAll(Vec2 center, float radius, uint32_t mask) const {
   std::vector<Collider*> out;
-  for (auto* c : colliders_)
+  for (auto* c : active_)
     if (Usable(c, mask) && c->OverlapsCircle(center, radius)) out.push_back(c);
   return out;
 }
 
 Collider* Physics::OverlapPoint(Vec2 p, uint32_t mask) const {
-  for (auto* c : colliders_)
+  for (auto* c : active_)
     if (Usable(c, mask) && c->ContainsPoint(p)) return c;
   return nullptr;
 }
 
 std::vector<Collider*> Physics::OverlapPointAll(Vec2 p, uint32_t mask) const {
   std::vector<Collider*> out;
-  for (auto* c : colliders_)
+  for (auto* c : active_)
     if (Usable(c, mask) && c->ContainsPoint(p)) out.push_back(c);
   return out;
 }
@@ -69,7 +69,20 @@ void Physics::Register(Collider* c) {
   colliders_.push_back(c);  // orders only grow, so the list stays in creation order
 }
 
+static bool OrderBefore(uint64_t order, const Collider* c) { return order < c->order; }
+
+void Physics::ListActive(Collider* c, bool on) {
+  if (on == c->listed) return;
+  c->listed = on;
+  auto at = std::upper_bound(active_.begin(), active_.end(), c->order, OrderBefore);
+  if (on)
+    active_.insert(at, c);
+  else
+    active_.erase(at - 1);
+}
+
 void Physics::Unregister(Collider* c) {
+  ListActive(c, false);
   colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
   contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(),
                                  [&](auto& p) { return p.first == c->order || p.second == c->order; }),
@@ -104,24 +117,33 @@ void Physics::StepContacts() {
     bool reports;
   };
   std::vector<Live> live;
-  live.reserve(colliders_.size());
-  for (Collider* c : colliders_) {
+  live.reserve(active_.size());
+  std::vector<size_t> reporters;  // indices into live
+  for (Collider* c : active_) {
     if (!c->isTrigger || !Usable(c, AllLayers)) continue;
     float r = -1;
     if (auto* cc = dynamic_cast<CircleCollider*>(c)) {
       Vec3 sc = c->gameObject->lossyScale();
       r = cc->radius * std::max(std::fabs(sc.x), std::fabs(sc.y));
     }
+    if (c->reportsContacts) reporters.push_back(live.size());
     live.push_back({c, c->center(), r, c->reportsContacts});
   }
   std::vector<std::pair<uint64_t, uint64_t>> now;
   std::vector<std::pair<Collider*, Collider*>> began;
-  std::sort(contacts_.begin(), contacts_.end());
+  // Pairs in the order of a walk over every (i, j > i) that keeps those with a reporting
+  // side: a reporter meets every later collider, anything else only the later reporters.
+  // Keys come out ascending, so contacts_ stays sorted for the lookups below.
   for (size_t i = 0; i < live.size(); ++i) {
     const Live& a = live[i];
+    auto nextReporter = std::upper_bound(reporters.begin(), reporters.end(), i);
     for (size_t j = i + 1; j < live.size(); ++j) {
+      if (!a.reports) {
+        if (nextReporter == reporters.end()) break;
+        j = *nextReporter++;
+      }
       const Live& b = live[j];
-      if (!(a.reports || b.reports) || a.c->gameObject == b.c->gameObject) continue;
+      if (a.c->gameObject == b.c->gameObject) continue;
       bool touch;
       if (a.radius >= 0 && b.radius >= 0) {
         float dx = a.centre.x - b.centre.x, dy = a.centre.y - b.centre.y, rr = a.radius + b.radius;

@@ -18,6 +18,7 @@ class Collider : public Component {
   bool reportsContacts = false;
   bool enabled = true;
   uint64_t order = 0;
+  bool listed = false;  // on the list of colliders of active objects
   virtual bool OverlapsCircle(Vec2 c, float r) const = 0;
   virtual bool ContainsPoint(Vec2 p) const = 0;
   Vec2 center() const;
@@ -54,10 +55,13 @@ class Physics {
   // Colliders register themselves when added (the scene calls these).
   void Register(Collider* c);
   void Unregister(Collider* c);
+  // A collider's object became active or inactive in the hierarchy.
+  void ListActive(Collider* c, bool on);
 
  private:
   static bool Usable(const Collider* c, uint32_t mask);
   std::vector<Collider*> colliders_;
+  std::vector<Collider*> active_;                        // of active objects, in creation order: what queries scan
   std::vector<std::pair<uint64_t, uint64_t>> contacts_;  // ordered pairs of collider orders
   std::vector<std::string> layerNames_{"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
   uint64_t nextOrder_ = 1;

@@ -62,6 +62,7 @@ void Scene::Destroy(GameObject* obj) {
     tweens.ForgetTarget(o);
     tweens.CancelDelayed(o);
     o->destroyed_ = true;
+    o->RefreshActive();
   }
   obj->Detach();
   toDestroy_.insert(toDestroy_.end(), subtree.begin(), subtree.end());
@@ -102,6 +103,40 @@ void Scene::RegisterBehaviour(Behaviour* b) {
   behaviours_.push_back(b);
 }
 
+static bool OrderBefore(uint64_t order, const Behaviour* b) { return order < b->order; }
+
+void Scene::ListBehaviour(Behaviour* b, bool on) {
+  if (on == b->listed) return;
+  b->listed = on;
+  auto at = std::upper_bound(listed_.begin(), listed_.end(), b->order, OrderBefore);
+  if (on)
+    listed_.insert(at, b);
+  else
+    listed_.erase(at - 1);
+  if (!b->started) unstartedListed_ += on ? 1 : -1;
+  ++listedVersion_;
+}
+
+template <class F>
+void Scene::EachListed(F f) {
+  // As a walk over every behaviour in creation order that asks each whether it is usable
+  // when its turn comes: a step that enables a later behaviour gets it visited, one that
+  // disables it gets it skipped, and behaviours made during the walk wait for the next.
+  const uint64_t limit = nextBehaviourOrder_;
+  size_t i = 0;
+  uint64_t seen = listedVersion_, last = 0;
+  while (true) {
+    if (listedVersion_ != seen) {
+      i = size_t(std::upper_bound(listed_.begin(), listed_.end(), last, OrderBefore) - listed_.begin());
+      seen = listedVersion_;
+    }
+    if (i >= listed_.size() || listed_[i]->order >= limit) return;
+    Behaviour* b = listed_[i++];
+    last = b->order;
+    f(b);
+  }
+}
+
 void Scene::BehaviourActivated(Behaviour* b) {
   Scene* prev = g_current;
   g_current = this;
@@ -130,21 +165,16 @@ void Scene::Step(float realDt) {
 
   input.BeginFrame();
 
-  size_t n = behaviours_.size();
-  auto usable = [](Behaviour* b) {
-    return b->enabled && !b->gameObject->destroyed() && b->gameObject->activeInHierarchy();
-  };
-  for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-    Behaviour* b = behaviours_[i];
-    if (!b->started && usable(b)) {
+  if (unstartedListed_ > 0)
+    EachListed([this](Behaviour* b) {
+      if (b->started || !b->enabled) return;
       b->started = true;
+      --unstartedListed_;
       b->Start();
-    }
-  }
-  for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b->started && usable(b)) b->Update();
-  }
+    });
+  EachListed([](Behaviour* b) {
+    if (b->started && b->enabled) b->Update();
+  });
   physics.StepContacts();
   routines_->StepFrame();
   tweens.Step(time.deltaTime, time.unscaledDeltaTime);

@@ -62,15 +62,23 @@ class Scene {
 
   // Object and behaviour bookkeeping (used by GameObject).
   void RegisterBehaviour(Behaviour* b);
+  // A behaviour's object became active or inactive in the hierarchy (or was destroyed).
+  void ListBehaviour(Behaviour* b, bool on);
   void BehaviourActivated(Behaviour* b);
   void BehaviourDeactivated(Behaviour* b);
   uint64_t NextObjectId() { return nextObjectId_++; }
 
  private:
   void FlushDestroyed();
+  template <class F>
+  void EachListed(F f);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Behaviour*> behaviours_;
+  // Behaviours of active objects, in creation order: what a frame steps.
+  std::vector<Behaviour*> listed_;
+  uint64_t listedVersion_ = 0;  // changes whenever listed_ does
+  int unstartedListed_ = 0;
   std::vector<GameObject*> toDestroy_;
   std::unique_ptr<RoutineScheduler> routines_;
   uint64_t nextObjectId_ = 1;
