@@ -4,7 +4,7 @@
 set -euo pipefail
 PKGS=(build-essential cmake ninja-build pkg-config
       libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-      libgmp-dev nlohmann-json3-dev libtweeny-dev libcli11-dev libfmt-dev
+      libgmp-dev zlib1g-dev nlohmann-json3-dev libtweeny-dev libcli11-dev libfmt-dev
       libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk
       libunibreak-dev  # line breaking by the Unicode rules, for every wrapped label
       python3-matplotlib  # the balance tools draw their plots with it

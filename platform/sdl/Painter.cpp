@@ -12,6 +12,7 @@
 #include "platform/Storage.h"
 #include "platform/sdl/Labels.h"
 #include "platform/sdl/Pictures.h"
+#include "platform/sdl/PngWriter.h"
 
 namespace ww {
 
@@ -79,10 +80,27 @@ Letterbox Letterbox::Fit(int w, int h) {
 }
 
 bool SaveSurfacePng(SDL_Surface* surface, const std::string& path, std::string* error) {
+  std::string png;
+  bool encoded = false;
+  SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? surface
+                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (argb && SDL_LockSurface(argb) == 0) {
+    encoded = EncodeOpaquePng(static_cast<const uint32_t*>(argb->pixels), argb->w, argb->h, argb->pitch, png);
+    SDL_UnlockSurface(argb);
+  }
+  if (argb && argb != surface) SDL_FreeSurface(argb);
+  if (!encoded) {
+    if (error) *error = "cannot write " + path + ": the picture cannot be encoded";
+    return false;
+  }
   // Written beside the target and renamed over it, so a reader never sees half a picture.
   std::string tmp = path + ".tmp";
-  if (IMG_SavePNG(surface, tmp.c_str()) != 0) {
-    if (error) *error = "cannot write " + path + ": " + IMG_GetError();
+  std::FILE* f = std::fopen(tmp.c_str(), "wb");
+  bool written = f && std::fwrite(png.data(), 1, png.size(), f) == png.size();
+  if (f && std::fclose(f) != 0) written = false;
+  if (!written) {
+    if (error) *error = "cannot write " + tmp;
     std::remove(tmp.c_str());
     return false;
   }
