@@ -13,8 +13,7 @@ namespace ww {
 namespace {
 
 constexpr size_t kMaxLabels = 512;
-constexpr size_t kLabelBudgetBytes = size_t(64) << 20;
-constexpr size_t kMaxFonts = 48;
+constexpr size_t kLabelBudgetBytes = size_t(16) << 20;
 
 // Faces that cover Korean, Japanese, Chinese and Latin, where the desktop and phones keep them.
 const char* const kFallbacks[] = {
@@ -150,28 +149,28 @@ TTF_Font* LabelCache::Font(const FontRef& ref, int px, bool bold, int outline) {
   bool synth = false;
   std::string path = ResolveFile(ref, bold, &synth);
   if (path.empty()) return nullptr;
-  auto key = std::make_tuple(path, ref.face, px, synth, outline);
-  if (auto it = fonts_.find(key); it != fonts_.end()) {
-    fontAge_.splice(fontAge_.begin(), fontAge_, it->second.age);
-    return it->second.font;
+  auto key = std::make_tuple(path, ref.face, synth, outline > 0);
+  auto it = fonts_.find(key);
+  if (it == fonts_.end()) {
+    TTF_Font* f = TTF_OpenFontIndex(path.c_str(), px, ref.face);
+    if (!f && ref.face != 0) f = TTF_OpenFontIndex(path.c_str(), px, 0);
+    if (!f) {
+      if (reported_.insert(path + "#open").second) Log::Error("Cannot open font " + path + ": " + TTF_GetError());
+      return nullptr;
+    }
+    if (synth) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    it = fonts_.emplace(key, OpenFont{f, px, 0}).first;
   }
-  TTF_Font* f = TTF_OpenFontIndex(path.c_str(), px, ref.face);
-  if (!f && ref.face != 0) f = TTF_OpenFontIndex(path.c_str(), px, 0);
-  if (!f) {
-    if (reported_.insert(path + "#open").second) Log::Error("Cannot open font " + path + ": " + TTF_GetError());
-    return nullptr;
+  OpenFont& open = it->second;
+  if (open.px != px) {
+    if (TTF_SetFontSize(open.font, px) != 0) return nullptr;
+    open.px = px;
   }
-  if (synth) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
-  if (outline > 0) TTF_SetFontOutline(f, outline);
-  fontAge_.push_front(key);
-  fonts_[key] = {f, fontAge_.begin()};
-  while (fonts_.size() > kMaxFonts) {
-    auto old = fonts_.find(fontAge_.back());
-    TTF_CloseFont(old->second.font);
-    fonts_.erase(old);
-    fontAge_.pop_back();
+  if (open.outline != outline) {
+    TTF_SetFontOutline(open.font, outline);
+    open.outline = outline;
   }
-  return f;
+  return open.font;
 }
 
 SDL_Surface* LabelCache::Compose(const LabelStyle& s, TTF_Font* fill, TTF_Font* outline) {

@@ -1,7 +1,9 @@
 #pragma once
-// Labels rendered by SDL_ttf into textures. Fonts are kept open by (file, face, pixel size,
-// bold, outline); finished labels are kept by everything that changes their pixels, most
-// recently used first, so a label that does not change is rendered once.
+// Labels rendered by SDL_ttf into textures. Each font file is opened once (once more for
+// outlines) and set to the size each label asks for: a face of the CJK font costs more
+// than a megabyte, and a label that pops in passes through a dozen sizes. Finished labels
+// are kept by everything that changes their pixels, most recently used first, so a label
+// that does not change is rendered once.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -50,7 +52,8 @@ class LabelCache {
  private:
   struct OpenFont {
     TTF_Font* font;
-    std::list<std::tuple<std::string, int, int, bool, int>>::iterator age;
+    int px;       // the size it is set to now
+    int outline;  // the outline it is set to now
   };
   // The file to open for a label's font; empty when there is none at all.
   std::string ResolveFile(const FontRef& ref, bool bold, bool* synthBold);
@@ -58,8 +61,8 @@ class LabelCache {
   SDL_Surface* Compose(const LabelStyle& s, TTF_Font* fill, TTF_Font* outline);
 
   SDL_Renderer* renderer_;
-  std::map<std::tuple<std::string, int, int, bool, int>, OpenFont> fonts_;
-  std::list<std::tuple<std::string, int, int, bool, int>> fontAge_;  // front = newest
+  // By file, face, synthesized bold and whether it draws outlines.
+  std::map<std::tuple<std::string, int, bool, bool>, OpenFont> fonts_;
   std::set<std::string> reported_;
   std::string fallback_;
   bool fallbackSearched_ = false;

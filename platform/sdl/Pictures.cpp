@@ -13,7 +13,7 @@ namespace ww {
 
 namespace {
 
-constexpr size_t kBudgetBytes = size_t(256) << 20;
+constexpr size_t kBudgetBytes = size_t(48) << 20;
 constexpr int kMaxSide = 4096;
 // A bucket wanted this many times while a bigger texture stood in gets its own raster:
 // long enough that a tween passing through does not cause one, short enough that a
