@@ -317,8 +317,8 @@ TEST(Timing, DelayedCallsAndTweensEndOnTheFrameTheirTimeIsUp) {
     ASSERT_NE(st->startFrame, 0u);
     EXPECT_EQ(st->called - st->startFrame, uint64_t(c.frames)) << "delayed call";
     EXPECT_EQ(st->tweened - st->startFrame, uint64_t(c.frames)) << "tween";
-    if (!c.realTime) EXPECT_EQ(st->waited - st->startFrame, uint64_t(c.frames)) << "routine wait";
-    if (c.frames >= 2) EXPECT_NEAR(st->midway, float(c.frames / 2) / float(c.frames), 1e-4f) << "tween half-way";
+    if (!c.realTime) { EXPECT_EQ(st->waited - st->startFrame, uint64_t(c.frames)) << "routine wait"; }
+    if (c.frames >= 2) { EXPECT_NEAR(st->midway, float(c.frames / 2) / float(c.frames), 1e-4f) << "tween half-way"; }
   }
 }
 
