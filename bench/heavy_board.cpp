@@ -22,7 +22,12 @@ BENCHMARK(BM_HeavyBoardLogicFrame)->UseRealTime();
 void BM_HeavyBoardSoftwareDraw(benchmark::State& state) {
   HeavyBoard b;
   if (!b.ok) return state.SkipWithError("the game did not start");
-  b.runner.host().PaintOffscreen(b.runner.scene());
+  // A board in play: the pictures, their turned copies and the still layer are made in the
+  // first seconds a board is shown, as a game does once, then kept.
+  for (int i = 0; i < 240; ++i) {
+    b.Step(1);
+    b.runner.host().PaintOffscreen(b.runner.scene());
+  }
   double logic = 0;
   bench::LoopTimer t;
   for (auto _ : state) {
@@ -61,6 +66,10 @@ void BM_HeavyBoardScreenshot(benchmark::State& state) {
   std::string path = bench::TempDir("ww_bench_shot") + "/shot.png";
   std::string err;
   b.runner.host().SaveScreenshot(b.runner.scene(), path, &err);  // the first one rasterizes the pictures
+  for (int i = 0; i < 240; ++i) {                                // then the board plays on a while, drawn, as in a game
+    b.Step(1);
+    b.runner.host().PaintOffscreen(b.runner.scene());
+  }
   bench::LoopTimer t;
   for (auto _ : state) {
     b.Step(1);  // a board that moves between shots, a tenth of a millisecond of logic

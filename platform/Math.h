@@ -46,6 +46,7 @@ struct Color {
 struct Rect {
   float x = 0, y = 0, w = 0, h = 0;  // top-left corner and size
   bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+  bool operator==(const Rect&) const = default;
 };
 
 inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }

@@ -10,9 +10,12 @@
 
 #include "platform/Scene.h"
 #include "platform/Storage.h"
+#include "platform/sdl/DrawMarks.h"
 #include "platform/sdl/Labels.h"
 #include "platform/sdl/Pictures.h"
 #include "platform/sdl/PngWriter.h"
+#include "platform/sdl/StillLayer.h"
+#include "platform/sdl/Turns.h"
 
 namespace ww {
 
@@ -128,29 +131,67 @@ bool InitImageAndText(std::string* error) {
 }
 
 Painter::Painter(SDL_Renderer* r)
-    : renderer_(r), pictures_(std::make_unique<PictureCache>(r)), labels_(std::make_unique<LabelCache>(r)) {}
+    : renderer_(r), pictures_(std::make_unique<PictureCache>(r)), labels_(std::make_unique<LabelCache>(r)) {
+  if (TurnCache::Readable(r)) {
+    turns_ = std::make_unique<TurnCache>(r);
+    still_ = std::make_unique<StillLayer>(r);
+  }
+}
 
 Painter::~Painter() = default;
 
-void Painter::Paint(Scene& scene, int outW, int outH) {
+bool Painter::Paint(Scene& scene, int outW, int outH, bool onlyWhenChanged) {
+  const std::vector<DrawItem> list = CollectDrawList(scene);
+  std::vector<DrawMark> marks = MarksOf(list);
+  const Color background = scene.mainCamera ? scene.mainCamera->background : Camera{}.background;
+  const bool sameGround = background == lastBackground_ && outW == lastW_ && outH == lastH_;
+  const size_t still = sameGround ? SamePrefix(marks, lastMarks_) : 0;
+  const bool unchanged = sameGround && still == marks.size() && still == lastMarks_.size() && frame_ > 0;
+  lastMarks_ = std::move(marks);
+  lastBackground_ = background;
+  lastW_ = outW;
+  lastH_ = outH;
+  if (onlyWhenChanged && unchanged) return false;
+
   ++frame_;
   Letterbox lb = Letterbox::Fit(outW, outH);
+  size_t from = 0, build = 0;
+  if (still_) from = still_->Begin(still, outW, outH, &build);
+  const bool building = build > 0 && still_->StartBuilding();
+  if (from == 0) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Color b = ToSdl(background);
+    SDL_Rect area = CanvasArea(lb);
+    SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, 255);
+    SDL_RenderFillRect(renderer_, &area);
+  }
+  if (building) {
+    DrawItems(list, 0, build, lb);
+    still_->FinishBuilding(build);
+    from = build;
+  }
+  DrawItems(list, from, list.size(), lb);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, 255);
-  SDL_RenderClear(renderer_);
+  pictures_->Trim(frame_);
+  if (turns_) turns_->Trim(frame_);
+  return true;
+}
 
-  SDL_Rect area{int(std::lround(lb.offsetX)), int(std::lround(lb.offsetY)), int(std::lround(kCanvasWidth * lb.scale)),
-                int(std::lround(kCanvasHeight * lb.scale))};
-  Color bg = scene.mainCamera ? scene.mainCamera->background : Camera{}.background;
-  SDL_Color b = ToSdl(bg);
-  SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, 255);
-  SDL_RenderFillRect(renderer_, &area);
+SDL_Rect Painter::CanvasArea(const Letterbox& lb) {
+  return {int(std::lround(lb.offsetX)), int(std::lround(lb.offsetY)), int(std::lround(kCanvasWidth * lb.scale)),
+          int(std::lround(kCanvasHeight * lb.scale))};
+}
+
+void Painter::DrawItems(const std::vector<DrawItem>& list, size_t from, size_t to, const Letterbox& lb) {
+  const SDL_Rect area = CanvasArea(lb);
   SDL_RenderSetClipRect(renderer_, &area);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-
   bool clipping = false;  // a mask's clip is set instead of the canvas area
-  for (const DrawItem& d : CollectDrawList(scene)) {
+  for (size_t i = from; i < to; ++i) {
+    const DrawItem& d = list[i];
     if (d.color.a <= 0.002f) continue;
     if (d.clipped) {
       if (d.rotation == 0 && (d.rect.x > d.clip.x + d.clip.w || d.rect.x + d.rect.w < d.clip.x ||
@@ -179,8 +220,6 @@ void Painter::Paint(Scene& scene, int outW, int outH) {
       case DrawItem::Label: DrawLabel(d, lb); break;
     }
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  pictures_->Trim(frame_);
 }
 
 void Painter::DrawSprite(const DrawItem& d, const Letterbox& lb) {
@@ -191,6 +230,7 @@ void Painter::DrawSprite(const DrawItem& d, const Letterbox& lb) {
   s.color = d.color;
   s.flipX = sr->flipX != (sr->gameObject->lossyScale().x < 0);
   if (sr->sprite.empty()) return DrawShape(nullptr, s);
+  s.path = &sr->sprite;
   if (SDL_Texture* tex = pictures_->Get(sr->sprite, s.dst.w, s.dst.h, frame_)) return DrawShape(tex, s);
   DrawPlaceholder(s);
 }
@@ -209,6 +249,7 @@ void Painter::DrawPicture(const DrawItem& d, const Letterbox& lb) {
     s.cornerRadius = im->cornerRadius * lb.scale * (im->size.y != 0 ? d.rect.h / im->size.y : 1);
     return DrawShape(nullptr, s);
   }
+  s.path = &im->sprite;
   if (SDL_Texture* tex = pictures_->Get(im->sprite, s.dst.w, s.dst.h, frame_)) return DrawShape(tex, s);
   DrawPlaceholder(s);
 }
@@ -254,6 +295,7 @@ void Painter::DrawShape(SDL_Texture* tex, const Shape& s) {
       SDL_RenderFillRectF(renderer_, &sub);
       return;
     }
+    if (s.rotation != 0 && !partial && DrawTurned(tex, s)) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     float su0 = s.flipX ? 1 - u1 : u0, su1 = s.flipX ? 1 - u0 : u1;
@@ -315,6 +357,22 @@ void Painter::DrawShape(SDL_Texture* tex, const Shape& s) {
     SDL_SetTextureAlphaMod(tex, 255);
   }
   SDL_RenderGeometry(renderer_, tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+}
+
+bool Painter::DrawTurned(SDL_Texture* tex, const Shape& s) {
+  if (!turns_ || !s.path) return false;
+  int w = int(std::lround(s.dst.w)), h = int(std::lround(s.dst.h)), bw = 0, bh = 0;
+  if (w <= 0 || h <= 0 || w > 2048 || h > 2048) return false;
+  SDL_Texture* turned = turns_->Get(*s.path, tex, w, h, s.rotation, s.flipX, frame_, &bw, &bh);
+  if (!turned) return false;
+  // Whole pixels and the copy's own size: the renderer's plain blit, with no scaling.
+  SDL_Rect dst{int(std::lround(s.dst.x + s.dst.w / 2 - bw / 2.f)), int(std::lround(s.dst.y + s.dst.h / 2 - bh / 2.f)),
+               bw, bh};
+  const SDL_Color col = ToSdl(s.color);
+  SDL_SetTextureColorMod(turned, col.r, col.g, col.b);
+  SDL_SetTextureAlphaMod(turned, col.a);
+  SDL_RenderCopy(renderer_, turned, nullptr, &dst);
+  return true;
 }
 
 void Painter::DrawLabel(const DrawItem& d, const Letterbox& lb) {

@@ -5,15 +5,19 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Math.h"
 #include "platform/UI.h"
+#include "platform/sdl/DrawMarks.h"
 
 namespace ww {
 
 class Scene;
 class PictureCache;
 class LabelCache;
+class TurnCache;
+class StillLayer;
 
 // The canvas's place in an output of w x h pixels.
 struct Letterbox {
@@ -37,10 +41,14 @@ class Painter {
   ~Painter();
   Painter(const Painter&) = delete;
 
-  // Draws the frame into the renderer's current target (does not present).
-  void Paint(Scene& scene, int outW, int outH);
+  // Draws the frame into the renderer's current target (does not present). With
+  // onlyWhenChanged, a frame that would look exactly as the last one painted is skipped;
+  // returns whether it painted.
+  bool Paint(Scene& scene, int outW, int outH, bool onlyWhenChanged = false);
 
  private:
+  static SDL_Rect CanvasArea(const Letterbox& lb);
+  void DrawItems(const std::vector<DrawItem>& list, size_t from, size_t to, const Letterbox& lb);
   void DrawSprite(const DrawItem& d, const Letterbox& lb);
   void DrawPicture(const DrawItem& d, const Letterbox& lb);
   void DrawLabel(const DrawItem& d, const Letterbox& lb);
@@ -53,15 +61,23 @@ class Painter {
     FillMethod fill = FillMethod::None;
     float fillAmount = 1;
     bool fillFromEnd = false;
-    float cornerRadius = 0;  // pixels
+    float cornerRadius = 0;     // pixels
+    const std::string* path{};  // the picture's, for its turned copies
   };
   void DrawShape(SDL_Texture* tex, const Shape& s);
   void DrawPlaceholder(const Shape& s);
+  // A whole picture turned through the cache of turned copies; false when it cannot be.
+  bool DrawTurned(SDL_Texture* tex, const Shape& s);
 
   SDL_Renderer* renderer_;
   std::unique_ptr<PictureCache> pictures_;
   std::unique_ptr<LabelCache> labels_;
+  std::unique_ptr<TurnCache> turns_;   // only where turning costs a pass over the pixels
+  std::unique_ptr<StillLayer> still_;  // likewise
   uint64_t frame_ = 0;
+  std::vector<DrawMark> lastMarks_;  // the last frame asked for, painted or not
+  Color lastBackground_;
+  int lastW_ = 0, lastH_ = 0;
 };
 
 }  // namespace ww

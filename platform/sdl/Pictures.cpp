@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cmath>
 
 #include "platform/Log.h"
 #include "platform/Storage.h"
+#include "platform/sdl/Turns.h"
 
 namespace ww {
 
@@ -40,6 +42,8 @@ bool EndsWithNoCase(const std::string& s, const std::string& tail) {
 
 }  // namespace
 
+PictureCache::PictureCache(SDL_Renderer* r) : renderer_(r), readable_(TurnCache::Readable(r)) {}
+
 PictureCache::~PictureCache() {
   for (auto& [k, e] : textures_) SDL_DestroyTexture(e.tex);
 }
@@ -57,6 +61,21 @@ const PictureCache::Source* PictureCache::Load(const std::string& path) {
   return &sources_.emplace(path, std::move(src)).first->second;
 }
 
+SDL_Texture* PictureCache::ReadableTexture(SDL_Surface* surf) {
+  SDL_Surface* argb = surf->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? surf
+                          : SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return nullptr;
+  SDL_Texture* tex =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+  if (tex && SDL_UpdateTexture(tex, nullptr, argb->pixels, argb->pitch) != 0) {
+    SDL_DestroyTexture(tex);
+    tex = nullptr;
+  }
+  if (argb != surf) SDL_FreeSurface(argb);
+  return tex;
+}
+
 SDL_Texture* PictureCache::Make(const Source& src, const std::string& path, int w, int h) {
   SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), int(src.bytes.size()));
   SDL_Surface* surf = nullptr;
@@ -67,7 +86,8 @@ SDL_Texture* PictureCache::Make(const Source& src, const std::string& path, int 
 #endif
     surf = IMG_Load_RW(rw, 0);
   SDL_RWclose(rw);
-  SDL_Texture* tex = surf ? SDL_CreateTextureFromSurface(renderer_, surf) : nullptr;
+  SDL_Texture* tex =
+      surf ? (readable_ ? ReadableTexture(surf) : SDL_CreateTextureFromSurface(renderer_, surf)) : nullptr;
   if (!tex) {
     Log::Error("Cannot read picture \"" + path + "\" (" + IMG_GetError() + "); drawing a placeholder in its place.");
     missing_.insert(path);
@@ -96,6 +116,19 @@ SDL_Texture* PictureCache::Get(const std::string& path, float w, float h, uint64
     if (auto it = textures_.find({path, 0, 0}); it != textures_.end()) return use(it->second);
     SDL_Texture* t = Make(*src, path, 0, 0);
     return t ? use(textures_[{path, 0, 0}]) : nullptr;
+  }
+  if (readable_) {
+    // Drawn in software, a picture at its raster's own size is a plain copy instead of a
+    // scaled one: once it has kept one size for a moment, it gets a raster of that size.
+    Key exact{path, int(std::lround(w)), int(std::lround(h))};
+    if (auto it = textures_.find(exact); it != textures_.end()) return use(it->second);
+    Steady& st = steady_[exact];
+    st.frames = st.lastFrame + 1 >= frame ? st.frames + 1 : 1;
+    st.lastFrame = frame;
+    if (st.frames >= kSettleFrames && exact.w > 0 && exact.h > 0 && exact.w <= kMaxSide && exact.h <= kMaxSide) {
+      steady_.erase(exact);
+      return Make(*src, path, exact.w, exact.h) ? use(textures_[exact]) : nullptr;
+    }
   }
   Key want{path, Bucket(w), Bucket(h)};
   if (auto it = textures_.find(want); it != textures_.end()) return use(it->second);
@@ -131,6 +164,7 @@ SDL_Texture* PictureCache::Get(const std::string& path, float w, float h, uint64
 }
 
 void PictureCache::Trim(uint64_t frame) {
+  std::erase_if(steady_, [frame](const auto& kv) { return kv.second.lastFrame < frame; });  // a size not kept
   while (bytes_ > kBudgetBytes) {
     auto oldest = textures_.end();
     for (auto it = textures_.begin(); it != textures_.end(); ++it)

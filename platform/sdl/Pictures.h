@@ -14,7 +14,7 @@ namespace ww {
 
 class PictureCache {
  public:
-  explicit PictureCache(SDL_Renderer* r) : renderer_(r) {}
+  explicit PictureCache(SDL_Renderer* r);
   ~PictureCache();
   PictureCache(const PictureCache&) = delete;
 
@@ -45,12 +45,20 @@ class PictureCache {
   };
   const Source* Load(const std::string& path);
   SDL_Texture* Make(const Source& src, const std::string& path, int w, int h);
+  // On a software renderer: an ARGB texture whose pixels can be read back (to be turned).
+  SDL_Texture* ReadableTexture(SDL_Surface* surf);
 
   SDL_Renderer* renderer_;
+  bool readable_;
   std::map<std::string, Source> sources_;
   std::set<std::string> missing_;
   std::map<Key, Entry> textures_;
   std::map<Key, int> settle_;  // frames a bucket was wanted while a bigger one stood in
+  struct Steady {
+    int frames = 0;
+    uint64_t lastFrame = 0;
+  };
+  std::map<Key, Steady> steady_;  // software drawing: frames in a row a picture kept one size
   size_t bytes_ = 0;
   int rasterizations_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "ScratchDir.h"
 #include "platform/Host.h"
@@ -234,6 +235,89 @@ TEST(RenderTest, MissingFilesAreReportedOnceAndDrawnAsPlaceholders) {
   ASSERT_TRUE(ReadPng(path, img));
   EXPECT_FALSE(Near(img.At(270, 480), kSky)) << "a placeholder stands where the picture would be";
   EXPECT_GT(CountNear(img, label->CanvasRect(), Color::White()), 100) << "the label falls back to another font";
+}
+
+// A warm bar turned over a light sky: every pixel is the bar, the sky or a blend of the two,
+// never darker (a turn that mixes straight colour with see-through black leaves a dark rim).
+TEST(RenderTest, ATurnedPictureLandsTurnedWithNoDarkRim) {
+  const Color light{0.9f, 0.9f, 0.9f, 1};
+  for (float degrees : {30.f, 90.f, 135.f, 250.f}) {
+    SCOPED_TRACE(degrees);
+    ScratchDir dir;
+    Stage st;
+    st.s.mainCamera->background = light;
+    Image* bar = st.Picture("sprites/slider_fill.svg", {540, 960}, {600, 60});
+    bar->gameObject->transform.localRotation = degrees;
+    auto host = Headless(540, 960);
+    std::string path = ShotPath(dir, "render_turned.png"), err;
+    ASSERT_TRUE(host->SaveScreenshot(st.s, path, &err)) << err;
+    PngImage img;
+    ASSERT_TRUE(ReadPng(path, img));
+    int bar_pixels = 0, darker = 0;
+    for (const Color& p : img.pixels) {
+      bar_pixels += p.b < 0.6f;
+      darker += p.r < 0.86f;  // the bar's red is near full and the sky's 0.9
+    }
+    EXPECT_EQ(darker, 0);
+    EXPECT_GT(bar_pixels, 300 * 20 / 2);  // the 300 x 20 pixel pill, less its pale highlight
+    // Along the turned bar it is the bar's; beside it (30 pixels off its middle line), sky.
+    const float a = degrees * 3.14159265f / 180, c = std::cos(a), s = std::sin(a);
+    auto at = [&](float along, float across) {
+      return img.At(int(std::lround(270 + along * c + across * s)), int(std::lround(480 - along * s + across * c)));
+    };
+    for (float along : {-100.f, 0.f, 100.f}) {
+      EXPECT_LT(at(along, 3).b, 0.6f) << along;
+      EXPECT_TRUE(Near(at(along, 30), light)) << along;
+      EXPECT_TRUE(Near(at(along, -30), light)) << along;
+    }
+  }
+}
+
+// The still bottom of the picture is kept between frames; whatever changes above or inside
+// it, a frame must look exactly as one drawn afresh.
+TEST(RenderTest, AFrameOverAKeptStillLayerLooksAsIfDrawnAfresh) {
+  struct Case {
+    const char* what;
+    std::function<void(SpriteRenderer* ground, SpriteRenderer* road, Image* walker, int step)> change;
+  } cases[] = {
+      {"the top moves", [](SpriteRenderer*, SpriteRenderer*, Image* w,
+                           int step) { w->gameObject->transform.localPosition.x += 50.f * step; }},
+      {"the top turns", [](SpriteRenderer*, SpriteRenderer*, Image* w,
+                           int step) { w->gameObject->transform.localRotation += 40.f * step; }},
+      {"the road fades", [](SpriteRenderer*, SpriteRenderer* r, Image*, int step) { r->color.a = 1 - 0.3f * step; }},
+      {"the ground goes", [](SpriteRenderer* g, SpriteRenderer*, Image*, int) { g->gameObject->SetActive(false); }},
+      {"a label comes",
+       [](SpriteRenderer*, SpriteRenderer*, Image* w, int step) {
+         if (step == 2) w->gameObject->AddComponent<Text>()->text = "Stage 3";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    Stage st;
+    SpriteRenderer* ground = st.Sprite("sprites/slider_track.svg", {0, 2, 0});
+    ground->size = {9, 1};
+    SpriteRenderer* road = st.Sprite("sprites/slider_fill.svg", {0, -2, 0});
+    road->size = {9, 1};
+    road->sortingOrder = 1;
+    Image* walker = st.Picture("sprites/icon_star.svg", {340, 900}, {200, 200});
+    auto kept = Headless(540, 960);
+    std::string keptPath = ShotPath(dir, "render_kept.png"), freshPath = ShotPath(dir, "render_fresh.png"), err;
+    // Frames 1 and 2 alike (the second keeps the layer), then two changed frames.
+    for (int frame = 0; frame < 4; ++frame) {
+      if (frame >= 2) c.change(ground, road, walker, frame - 1);
+      ASSERT_TRUE(kept->SaveScreenshot(st.s, keptPath, &err)) << err;
+    }
+    auto fresh = Headless(540, 960);
+    ASSERT_TRUE(fresh->SaveScreenshot(st.s, freshPath, &err)) << err;
+    PngImage a, b;
+    ASSERT_TRUE(ReadPng(keptPath, a));
+    ASSERT_TRUE(ReadPng(freshPath, b));
+    ASSERT_EQ(a.pixels.size(), b.pixels.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) differ += !(a.pixels[i] == b.pixels[i]);
+    EXPECT_EQ(differ, 0u);
+  }
 }
 
 TEST(RenderTest, AScreenshotIntoAMissingDirectoryFailsWithAReason) {

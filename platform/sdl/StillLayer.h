@@ -1,0 +1,36 @@
+#pragma once
+// The bottom of the picture that has not changed since the last frame (the background, the
+// road, the slots and whatever else stands still under what moves), kept as one opaque
+// layer: drawn in software it is then one copy a frame instead of a pass per picture.
+#include <SDL.h>
+
+#include <cstddef>
+
+namespace ww {
+
+class StillLayer {
+ public:
+  explicit StillLayer(SDL_Renderer* r) : renderer_(r) {}
+  ~StillLayer();
+  StillLayer(const StillLayer&) = delete;
+
+  // Given how many items from the bottom are as they were last frame: returns how many are
+  // already in the layer (then the layer has been copied to the output and only the rest
+  // is to be drawn), or 0 with `build` set to how many items should go into a new layer
+  // (0: none; draw everything directly).
+  size_t Begin(size_t still, int outW, int outH, size_t* build);
+  // The new layer as the drawing target (after Begin asked for one), then back to the
+  // output with the layer copied into it. Start returns false when no layer can be made.
+  bool StartBuilding();
+  void FinishBuilding(size_t count);
+  // Forgets the layer (the output changed under it).
+  void Drop();
+
+ private:
+  SDL_Renderer* renderer_;
+  SDL_Texture* layer_ = nullptr;
+  int w_ = 0, h_ = 0;
+  size_t count_ = 0;  // items from the bottom the layer holds (0: no layer)
+};
+
+}  // namespace ww
