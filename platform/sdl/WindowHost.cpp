@@ -113,8 +113,10 @@ class WindowHost final : public Host {
     if (!painter_ || minimized_) return;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    painter_->Paint(scene, w, h);
-    SDL_RenderPresent(renderer_);
+    // A picture that has not changed is not drawn again: under a panel that freezes play,
+    // or on a quiet board, the loop then costs next to nothing (a phone's battery).
+    if (painter_->Paint(scene, w, h, !repaint_)) SDL_RenderPresent(renderer_);
+    repaint_ = false;
   }
 
   bool SaveScreenshot(Scene& scene, const std::string& pngPath, std::string* error) override {
@@ -172,8 +174,12 @@ class WindowHost final : public Host {
         break;
       case SDL_WINDOWEVENT_RESTORED:
         minimized_ = false;
+        repaint_ = true;
         Pause(scene, out, false);
         break;
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_SIZE_CHANGED: repaint_ = true; break;  // what was shown may be gone
       default: break;
     }
   }
@@ -216,6 +222,7 @@ class WindowHost final : public Host {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<Painter> painter_;
+  bool repaint_ = true;  // the window's pixels were lost: draw even an unchanged frame
   bool videoStarted_ = false;
   bool paused_ = false;
   bool minimized_ = false;
