@@ -21,12 +21,15 @@ namespace {
 constexpr int kCoverSorting = 300;
 constexpr int kCaptionSorting = 310;  // the lesson's words, lit above the cover
 constexpr float kCoverHole = 290;     // the square around the make button that takes taps
-// The dim picture: twice the screen, with a round lit hole ringed in gold at its centre, so
-// wherever the button stands the whole screen is covered.
+// The lit hole ringed in gold, dimmed to its square's edge; plain dim rectangles cover the
+// rest of the screen, so the lesson costs four fills instead of a screen-sized picture.
 constexpr const char* kSpotlight = "sprites/tutorial_spotlight.svg";
-constexpr ww::Vec2 kSpotlightSize{2 * ww::kCanvasWidth, 2 * ww::kCanvasHeight};
+constexpr float kSpotlightSide = 340;
+constexpr ww::Color kDim{10 / 255.f, 5 / 255.f, 16 / 255.f, 0.62f};
 
-void CoverPiece(ww::Scene& s, ww::GameObject* cover, const char* name, float x0, float y0, float x1, float y1) {
+// A rectangle of the cover, clipped to the screen: dimming, or a clear one that takes taps.
+void CoverPiece(ww::Scene& s, ww::GameObject* cover, const char* name, float x0, float y0, float x1, float y1,
+                bool dims) {
   x0 = std::max(x0, 0.f);
   y0 = std::max(y0, 0.f);
   x1 = std::min(x1, ww::kCanvasWidth);
@@ -36,8 +39,17 @@ void CoverPiece(ww::Scene& s, ww::GameObject* cover, const char* name, float x0,
   o->transform.localPosition = {(x0 + x1) / 2, (y0 + y1) / 2, 0};
   auto* img = o->AddComponent<ww::Image>();
   img->size = {x1 - x0, y1 - y0};
-  img->color = ww::Color::Clear();  // the spotlight draws the dimming; these only catch taps
-  img->raycastTarget = true;        // while it shows, the make button is the only thing to press
+  img->color = dims ? kDim : ww::Color::Clear();
+  img->raycastTarget = !dims;  // while it shows, the make button is the only thing to press
+}
+
+// Four pieces around the square of half side `h` centred on `at`.
+void AroundSquare(ww::Scene& s, ww::GameObject* cover, ww::Vec3 at, float h, bool dims) {
+  const float left = at.x - h, right = at.x + h, top = at.y - h, bottom = at.y + h;
+  CoverPiece(s, cover, dims ? "dimAbove" : "above", 0, 0, ww::kCanvasWidth, top, dims);
+  CoverPiece(s, cover, dims ? "dimBelow" : "below", 0, bottom, ww::kCanvasWidth, ww::kCanvasHeight, dims);
+  CoverPiece(s, cover, dims ? "dimLeft" : "left", 0, top, left, bottom, dims);
+  CoverPiece(s, cover, dims ? "dimRight" : "right", right, top, ww::kCanvasWidth, bottom, dims);
 }
 
 // The dimmed screen with a lit circle where the make button is, and four tap catchers
@@ -50,14 +62,10 @@ ww::GameObject* MakeBtnCover(ww::Scene& s, ww::Vec3 button) {
   light->transform.localPosition = {button.x, button.y, 0};
   auto* picture = light->AddComponent<ww::Image>();
   picture->sprite = kSpotlight;
-  picture->size = kSpotlightSize;
+  picture->size = {kSpotlightSide, kSpotlightSide};
   picture->raycastTarget = false;
-  const float h = kCoverHole / 2;
-  const float left = button.x - h, right = button.x + h, top = button.y - h, bottom = button.y + h;
-  CoverPiece(s, cover, "above", 0, 0, ww::kCanvasWidth, top);
-  CoverPiece(s, cover, "below", 0, bottom, ww::kCanvasWidth, ww::kCanvasHeight);
-  CoverPiece(s, cover, "left", 0, top, left, bottom);
-  CoverPiece(s, cover, "right", right, top, ww::kCanvasWidth, bottom);
+  AroundSquare(s, cover, button, kSpotlightSide / 2, true);
+  AroundSquare(s, cover, button, kCoverHole / 2, false);
   cover->SetActive(false);
   return cover;
 }
