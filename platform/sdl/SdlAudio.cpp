@@ -22,9 +22,10 @@ SdlAudio::SdlAudio() {
     }
     ownsSubsystem_ = true;
   }
-  // The clips are 22050 Hz mono; the device runs at the usual rate and the mixer converts
-  // each clip once at load, not on every play. 1024 frames keep taps feeling immediate.
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // The clips and the music are 22050 Hz mono: a device opened the same way keeps every
+  // clip in memory as stored (a quarter of what 44.1 kHz stereo copies would take) and loses
+  // nothing. 512 frames (23 ms) keep taps feeling immediate.
+  if (Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 1, 512) != 0) {
     Log::Error(std::string("Audio device could not be opened, playing silent: ") + Mix_GetError());
     if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     ownsSubsystem_ = false;
@@ -47,22 +48,38 @@ SdlAudio::~SdlAudio() {
 
 bool SdlAudio::LoadClip(const std::string& name, const std::string& path) {
   if (!open_) return false;
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-  if (!chunk) {
-    Log::Error("Sound clip could not be loaded: " + path + " (" + Mix_GetError() + ")");
+  // Only looked for here; decoded when first played, so start-up does not wait for the
+  // sounds and a sound never played takes no memory.
+  SDL_RWops* probe = SDL_RWFromFile(path.c_str(), "rb");
+  if (!probe) {
+    Log::Error("Sound clip could not be loaded: " + path + " (" + SDL_GetError() + ")");
     return false;
   }
+  SDL_RWclose(probe);
   auto it = chunks_.find(name);
   if (it != chunks_.end()) {
     // A channel may still be playing the old clip; it must stop before the memory goes.
     for (int ch = 0; ch < kChannels; ++ch)
       if (Mix_GetChunk(ch) == it->second) Mix_HaltChannel(ch);
     Mix_FreeChunk(it->second);
-    it->second = chunk;
-  } else {
-    chunks_.emplace(name, chunk);
+    chunks_.erase(it);
   }
+  paths_[name] = path;
   return true;
+}
+
+Mix_Chunk* SdlAudio::Clip(const std::string& name) {
+  if (auto it = chunks_.find(name); it != chunks_.end()) return it->second;
+  auto path = paths_.find(name);
+  if (path == paths_.end()) return nullptr;
+  Mix_Chunk* chunk = Mix_LoadWAV(path->second.c_str());
+  if (!chunk) {
+    Log::Error("Sound clip could not be loaded: " + path->second + " (" + Mix_GetError() + ")");
+    paths_.erase(path);  // said once, then silent
+    return nullptr;
+  }
+  chunks_.emplace(name, chunk);
+  return chunk;
 }
 
 int SdlAudio::FreeChannel() {
@@ -83,14 +100,14 @@ int SdlAudio::FreeChannel() {
 
 void SdlAudio::PlayOneShot(const std::string& name, float volume) {
   if (!open_ || volume <= 0) return;
-  auto it = chunks_.find(name);
-  if (it == chunks_.end()) return;
+  Mix_Chunk* chunk = Clip(name);
+  if (!chunk) return;
   int ch = FreeChannel();
   if (ch < 0) return;
   // The chunk's own volume is shared by every play of that clip, so the volume of this
   // play goes on its channel, set before it starts so no buffer is mixed at a stale level.
   Mix_Volume(ch, MixerVolume(volume));
-  if (Mix_PlayChannel(ch, it->second, 0) < 0) Mix_Volume(ch, MIX_MAX_VOLUME);
+  if (Mix_PlayChannel(ch, chunk, 0) < 0) Mix_Volume(ch, MIX_MAX_VOLUME);
 }
 
 void SdlAudio::PlayMusic(const std::string& path, bool loop) {

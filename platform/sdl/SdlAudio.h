@@ -1,5 +1,5 @@
 #pragma once
-// Sound through SDL_mixer: every clip decoded once into memory, played on a pool of mixer
+// Sound through SDL_mixer: every clip decoded once, when first played, played on a pool of mixer
 // channels so the same clip can overlap itself at different volumes; the music streams.
 // Without an audio device (a server, a muted container) everything is silent, never fatal.
 #include <map>
@@ -29,14 +29,17 @@ class SdlAudio : public AudioBackend {
 
   bool deviceOpen() const { return open_; }
   int PlayingChannels() const;  // effects sounding right now
+  int decodedClips() const { return int(chunks_.size()); }
 
  private:
   int FreeChannel();
+  Mix_Chunk* Clip(const std::string& name);  // decoded on first use
 
   bool open_ = false;
   bool ownsSubsystem_ = false;
   int nextChannel_ = 0;
-  std::map<std::string, Mix_Chunk*> chunks_;
+  std::map<std::string, std::string> paths_;  // clips known, by name
+  std::map<std::string, Mix_Chunk*> chunks_;  // clips decoded
   _Mix_Music* music_ = nullptr;
   std::string musicPath_;
   float musicVolume_ = 1;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+
+#include "ScratchDir.h"
 
 #include "platform/Log.h"
 #include "platform/Storage.h"
@@ -30,4 +33,28 @@ TEST(SdlAudio, OverlapsClipsAndMakesRoomWhenEveryChannelIsBusy) {
   audio.PlayMusic(dir + "Music.wav", true);
   audio.SetMusicVolume(0.5f);
   audio.StopMusic();
+}
+
+// Start-up only looks for the files; a clip is decoded when first played, and one that
+// turns out not to be a sound is said once and then stays silent.
+TEST(SdlAudio, AClipIsDecodedWhenFirstPlayedAndABadOneIsSaidOnce) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  ww::SdlAudio audio;
+  if (!audio.deviceOpen()) GTEST_SKIP() << "no audio driver here";
+  ScratchDir dir;
+  {
+    std::ofstream bad(dir / "Broken.wav");
+    bad << "not a sound";
+  }
+  ASSERT_TRUE(audio.LoadClip("Fire", ww::AssetsDir() + "/sounds/Fire.wav"));
+  ASSERT_TRUE(audio.LoadClip("Broken", dir / "Broken.wav"));
+  EXPECT_EQ(audio.decodedClips(), 0);
+  audio.PlayOneShot("Fire", 1);
+  EXPECT_EQ(audio.decodedClips(), 1);
+  EXPECT_EQ(audio.PlayingChannels(), 1);
+  ww::Log::ClearCaptured();
+  audio.PlayOneShot("Broken", 1);
+  audio.PlayOneShot("Broken", 1);
+  EXPECT_EQ(ww::Log::Captured().size(), 1u);
+  EXPECT_EQ(audio.PlayingChannels(), 1);
 }
