@@ -14,6 +14,7 @@ namespace {
 #ifdef __EMSCRIPTEN__
 // The browser build has no zlib: its pictures go out as stored deflate blocks, with the
 // two checksums done here.
+using uInt = size_t;
 uint32_t crc32(uint32_t crc, const unsigned char* data, size_t size) {
   static uint32_t table[256];
   if (!table[1]) {
