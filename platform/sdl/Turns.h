@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 
 namespace ww {
 
@@ -39,7 +40,9 @@ class TurnCache {
     std::string path;
     int w, h, step;
     bool flip;
-    auto operator<=>(const Key&) const = default;
+    bool operator<(const Key& o) const {  // the browser's libc++ has no string <=>
+      return std::tie(path, w, h, step, flip) < std::tie(o.path, o.w, o.h, o.step, o.flip);
+    }
   };
   struct Entry {
     SDL_Texture* tex;
