@@ -37,7 +37,7 @@ TEST_F(StageEventWaitTest, TheEventPanelOpensOnlyOnceTheBoxScreenHasClosed) {
     Seconds(1);
     EXPECT_FALSE(gm().boxOpenPanel->IsShown());
     EXPECT_TRUE(panel->IsShown()) << c.panel << " once the box is done with";
-    if (c.stage == 6) EXPECT_EQ(gm().newCatPanel->id, 12);
+    if (c.stage == 6) { EXPECT_EQ(gm().newCatPanel->id, 12); }
     ASSERT_NE(panel->maskPanel, nullptr);
     EXPECT_FLOAT_EQ(panel->maskPanel->image->color.a, 0.5f) << "the board dims under the panel";
   }

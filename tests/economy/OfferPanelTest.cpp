@@ -66,7 +66,7 @@ TEST_F(OfferPanelTest, EachGiftKindSetsItsTitleAndAmount) {
       EXPECT_EQ(gift().cntText->gameObject->activeSelf(), c.amountShown);
       // The boss retry has no amount; it says what its video gives instead.
       EXPECT_EQ(gift().descText->gameObject->activeSelf(), !c.amountShown);
-      if (!c.amountShown) EXPECT_EQ(Unwrapped(gift().descText->text), Other(30));
+      if (!c.amountShown) { EXPECT_EQ(Unwrapped(gift().descText->text), Other(30)); }
       if (c.amountShown) seen.insert(gift().cnt);
       if (c.id == 3) { EXPECT_EQ(gift().titleText->text, Other(gift().chargeType == 0 ? 28 : 11)); }
       gift().gameObject->SetActive(false);
