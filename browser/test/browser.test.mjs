@@ -142,11 +142,12 @@ test('a player\'s board outlives leaving the tab, a reload and a browser restart
       document.dispatchEvent(new Event('visibilitychange'));
     });
     await page.evaluate(() => window.whiskerwall.persisted());
-    // The same record but for the time last seen, which moves on while the page is open.
-    const withoutClock = (text) => ({ ...decode(text), logOutTimes: null });
-    assert.deepEqual(withoutClock(await storedSave(page)),
-                     withoutClock(await page.evaluate(() => window.whiskerwall.exportSave())),
-                     'storage holds the live record');
+    // The board as the player left it. A page hidden by hand still gets frames, so the
+    // stars and the time last seen may move on after the save; the board stays.
+    const stored = decode(await storedSave(page));
+    const live = decode(await page.evaluate(() => window.whiskerwall.exportSave()));
+    assert.deepEqual(stored.slotDatas, live.slotDatas, 'storage holds the live board');
+    assert.equal(stored.slotDatas[fielded].isCat, 1);
     await page.evaluate(() => {
       delete document.visibilityState;
       document.dispatchEvent(new Event('visibilitychange'));
