@@ -84,7 +84,27 @@ export async function openGame(page, url, timeout = 180000) {
 }
 export async function waitForFirstFrame(page, timeout = 180000) {
   await page.waitForFunction(() => window.whiskerwall, null, { timeout });
-  return page.evaluate(() => window.whiskerwall.shown.then(() => performance.now()));
+  const ms = await page.evaluate(() => window.whiskerwall.shown.then(() => performance.now()));
+  await passTitle(page, timeout);
+  return ms;
+}
+
+// The page opens on the title scene, as the window does: a finger that lets go once the game
+// scene is loaded starts it.
+async function passTitle(page, timeout) {
+  const end = Date.now() + timeout;
+  let finger;
+  while (Date.now() < end) {
+    const text = await page.evaluate(() => window.whiskerwall.dump());
+    const state = text ? JSON.parse(text) : null;
+    if (state && state.game) return;
+    if (state && state.title && state.title.loading >= 0.89) {
+      finger = finger || (await Finger.on(page));
+      await finger.tap(540, 1400);
+    }
+    await page.waitForTimeout(300);
+  }
+  throw new Error('the title scene never gave way to the game');
 }
 
 // Puts a save's text in place of the page's and waits for the game to come back with it.
