@@ -5,9 +5,10 @@ import sys
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("balance_bot", os.path.join(HERE, "..", "..", "tools", "balance_bot.py"))
-bot = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(bot)
+# The bot is a script, not a package: load it from its file.
+bot_file = importlib.util.spec_from_file_location("balance_bot", os.path.join(HERE, "..", "..", "tools", "balance_bot.py"))
+bot = importlib.util.module_from_spec(bot_file)
+bot_file.loader.exec_module(bot)
 
 
 class FakeGame:
