@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test.
+# Installs the Debian packages the game needs to build, run and test, and any further
+# packages named on the command line (tools/install-web-deps.sh names the browser's).
 # Safe to run again: it only installs what is missing.
 set -euo pipefail
 PKGS=(build-essential cmake ninja-build pkg-config
@@ -9,7 +10,8 @@ PKGS=(build-essential cmake ninja-build pkg-config
       libunibreak-dev  # line breaking by the Unicode rules, for every wrapped label
       python3-matplotlib  # the balance tools draw their plots with it
       clang libclang-rt-14-dev  # clang's libFuzzer, for fuzzing the save loader by hand
-      xvfb xauth)  # the window's benchmarks run under a software X server (xvfb-run)
+      xvfb xauth  # the window's benchmarks run under a software X server (xvfb-run)
+      "$@")
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,17 +4,7 @@
 # the tests drive. Safe to run again: it only installs what is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
 PKGS=(emscripten binaryen node-acorn dpkg-dev m4 python3-fonttools chromium)
 # The browser test's runner and its one npm package; a machine may have node from elsewhere.
 command -v npm >/dev/null || PKGS+=(nodejs npm)
-missing=()
-for p in "${PKGS[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
-fi
+exec tools/install-deps.sh "${PKGS[@]}"
