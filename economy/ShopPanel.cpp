@@ -100,6 +100,10 @@ std::string ShopPanel::CountdownText(ww::TimeSpan left) {
   return fmt::format("{:02d}:{:02d}", shown / 60, shown % 60);
 }
 
+void ShopPanel::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
 void ShopPanel::OpenTab(int tab) {
   // Found through the screen list: the shop wakes only when it is first shown.
   ShopPanel* shop = Instance ? Instance : FindScreen<ShopPanel>();

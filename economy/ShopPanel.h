@@ -65,6 +65,7 @@ class ShopPanel : public Screen {
   std::vector<ww::Button*> iapButtons;  // "IAPManager[<productId>]"
 
   void Awake() override;
+  void OnDestroy() override;  // a scene built again (the reset, a test's next game) must not reach the old shop
   void OnEnable() override;
   void Update() override;
   void OnDisable() override;
