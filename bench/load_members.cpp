@@ -11,8 +11,7 @@
 namespace {
 
 std::string SaveWithStrangers(int64_t strangers) {
-  ww::Json doc = MyInfoToJson(MyInfo{});
-  std::string text = doc.dump();
+  std::string text = MyInfoToJsonText(MyInfo{});
   text.pop_back();  // the closing brace
   for (int64_t i = 0; i < strangers; ++i) text += ",\"m" + std::to_string(i) + "\":" + std::to_string(i);
   text += "}";

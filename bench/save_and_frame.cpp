@@ -1,5 +1,6 @@
 // One save and one load against the 16.7 ms of a 60 Hz frame; a frame of the quiet game
 // scene against headless play at 5000 game seconds a second; the quiet scene's drawing.
+#include <algorithm>
 #include <filesystem>
 
 #include "BenchRig.h"
@@ -21,7 +22,8 @@ MyInfo PlayedRecord() {
   m.diamond = 4321;
   m.enemyHpstr = std::string(60, '7');
   m.bossHpstr = std::string(62, '9');
-  for (auto& c : m.cardDatas) c.level = 25;
+  // Item cards stop at their caps; a level over one would make every load a repair.
+  for (auto& c : m.cardDatas) c.level = std::min(25, c.maxLevel);
   for (int i = 0; i < 20; ++i) {
     m.slotDatas[i].isCat = 1;
     m.slotDatas[i].catID = i % 24;
@@ -39,9 +41,23 @@ void BM_Save(benchmark::State& state) {
 }
 BENCHMARK(BM_Save)->UseRealTime();
 
+// The save's text alone (the JSON and its Base64), without the disk and its two fsyncs.
+void BM_EncodeSave(benchmark::State& state) {
+  MyInfo m = PlayedRecord();
+  bench::LoopTimer t;
+  for (auto _ : state) benchmark::DoNotOptimize(EncodeSave(m));
+  t.CostAgainst(state, bench::kFrameSeconds);
+}
+BENCHMARK(BM_EncodeSave);
+
 void BM_Load(benchmark::State& state) {
   std::string path = TempDir("ww_bench_load") + "/myinfo.txt";
   Save(PlayedRecord(), path);
+  // A load that repairs also writes the file aside, which is not what a player's load costs.
+  MyInfo first;
+  SaveRepairs repairs;
+  ReadSave(path, first, LoadContext{{2026, 12, 23, 12, 0, 0}}, &repairs);
+  if (repairs.Any()) return state.SkipWithError(("the record loads only with repairs: " + repairs.lines[0]).c_str());
   bench::LoopTimer t;
   for (auto _ : state) {
     MyInfo m;
