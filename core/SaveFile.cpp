@@ -44,7 +44,7 @@ void KeepCopy(const std::string& path, const std::string& text, const ww::DateTi
 
 }  // namespace
 
-std::string EncodeSave(const MyInfo& record) { return ww::Base64::Encode(MyInfoToJson(record).dump()); }
+std::string EncodeSave(const MyInfo& record) { return ww::Base64::Encode(MyInfoToJsonText(record)); }
 
 bool DecodeSave(const std::string& fileText, MyInfo& out, std::string* error, SaveRepairs* repairs) {
   std::string bytes;

@@ -38,6 +38,9 @@ inline constexpr int kMaxBoxDraws = 64;
 inline constexpr int kMaxPendingBoxes = 10000;
 
 ww::Json MyInfoToJson(const MyInfo& record);
+// The same record as the file's JSON text, byte for byte what MyInfoToJson(record).dump()
+// gives, written directly (saving builds no tree).
+std::string MyInfoToJsonText(const MyInfo& record);
 
 // Members the JSON lacks keep a new record's defaults; a member of the wrong kind (or null) is
 // read as absent. A number of another form that still says a whole number (a decimal string,

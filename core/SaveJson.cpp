@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -120,9 +121,10 @@ void RecordMembers(R& r, V& v) {
 
 // The shortest decimal that reads back as the same float (0.6, not 0.6000000238418579).
 // It is stored as the double nearest that decimal; should that double ever round to a
-// different float, the float's exact value is stored instead.
-Json FloatValue(float f) {
-  if (!std::isfinite(f)) return nullptr;  // JSON has no such number
+// different float, the float's exact value is stored instead. None for what JSON has no
+// number for (written as null).
+std::optional<double> StoredFloat(float f) {
+  if (!std::isfinite(f)) return std::nullopt;
   char buf[32];
   double d = double(f);
 #if __cpp_lib_to_chars >= 201611L
@@ -147,7 +149,10 @@ struct Writer {
   Json& out;
 
   void operator()(const char* name, const int& v) { out[name] = v; }
-  void operator()(const char* name, const float& v) { out[name] = FloatValue(v); }
+  void operator()(const char* name, const float& v) {
+    std::optional<double> d = StoredFloat(v);
+    out[name] = d ? Json(*d) : Json(nullptr);
+  }
   void operator()(const char* name, const std::string& v) { out[name] = ww::Utf8::Sanitize(v); }
   template <size_t N>
   void operator()(const char* name, const std::array<int, N>& v) {
@@ -172,6 +177,123 @@ struct Writer {
     if constexpr (std::is_same_v<T, DayShopData>) DayShopMembers(item, w);
     if constexpr (std::is_same_v<T, OpenItem>) OpenItemMembers(item, w);
     return obj;
+  }
+};
+
+// The save's own text, written straight from the record: the same bytes the tree above
+// dumps (compact, members in order, text as UTF-8 with only what JSON must escape, numbers
+// as the JSON library spells them), without building the tree first.
+struct TextWriter {
+  std::string& out;
+  bool first = true;
+
+  void Name(const char* name) {
+    if (!first) out += ',';
+    first = false;
+    out += '"';
+    out += name;  // our own member names: nothing in them to escape
+    out += "\":";
+  }
+  void Int(int v) {
+    char buf[16];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+  }
+  void Float(float f) {
+    std::optional<double> d = StoredFloat(f);
+    if (!d) {
+      out += "null";
+      return;
+    }
+    // The JSON library's own digits for a double (its shortest round trip), so the file
+    // keeps the spelling every earlier save of it had.
+    char buf[64];
+    out.append(buf, nlohmann::detail::to_chars(buf, buf + sizeof buf, *d));
+  }
+  void Text(const std::string& raw) {
+    std::string mended;
+    std::string_view s = raw;
+    if (!ww::Utf8::IsValid(raw)) s = mended = ww::Utf8::Sanitize(raw);
+    out += '"';
+    for (char c : s) {
+      switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\f': out += "\\f"; break;
+        case '\r': out += "\\r"; break;
+        default:
+          if (static_cast<unsigned char>(c) < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", unsigned(static_cast<unsigned char>(c)));
+            out += buf;
+          } else {
+            out += c;
+          }
+      }
+    }
+    out += '"';
+  }
+  template <class Ints>
+  void IntList(const Ints& v) {
+    out += '[';
+    for (size_t i = 0; i < v.size(); ++i) {
+      if (i) out += ',';
+      Int(v[i]);
+    }
+    out += ']';
+  }
+
+  void operator()(const char* name, const int& v) {
+    Name(name);
+    Int(v);
+  }
+  void operator()(const char* name, const float& v) {
+    Name(name);
+    Float(v);
+  }
+  void operator()(const char* name, const std::string& v) {
+    Name(name);
+    Text(v);
+  }
+  template <size_t N>
+  void operator()(const char* name, const std::array<int, N>& v) {
+    Name(name);
+    IntList(v);
+  }
+  void operator()(const char* name, const std::vector<int>& v) {
+    Name(name);
+    IntList(v);
+  }
+  void Date(const char* name, const DateArr& v) {
+    Name(name);
+    IntList(SoundDateArr(v));
+  }
+  template <class T>
+  void operator()(const char* name, const std::vector<T>& list) {
+    Name(name);
+    out += '[';
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (i) out += ',';
+      Object(list[i]);
+    }
+    out += ']';
+  }
+  void operator()(const char* name, const OpenItem& v) {
+    Name(name);
+    Object(v);
+  }
+
+  template <class T>
+  void Object(const T& item) {
+    out += '{';
+    TextWriter w{out};
+    if constexpr (std::is_same_v<T, CardData>) Members(item, w);
+    if constexpr (std::is_same_v<T, SlotData>) SlotMembers(item, w);
+    if constexpr (std::is_same_v<T, DayShopData>) DayShopMembers(item, w);
+    if constexpr (std::is_same_v<T, OpenItem>) OpenItemMembers(item, w);
+    out += '}';
   }
 };
 
@@ -416,6 +538,16 @@ Json MyInfoToJson(const MyInfo& record) {
   Writer w{doc};
   RecordMembers(record, w);
   return doc;
+}
+
+std::string MyInfoToJsonText(const MyInfo& record) {
+  std::string text;
+  text.reserve(12 << 10);  // a veteran's record is some 10 KB
+  TextWriter w{text};
+  text += '{';
+  RecordMembers(record, w);
+  text += '}';
+  return text;
 }
 
 bool MyInfoFromJson(const Json& doc, MyInfo& out, std::string* error, SaveRepairs* repairs) {

@@ -59,6 +59,7 @@ void Load(const std::string& fileText) {
   CheckRecord(record);
 
   std::string written = EncodeSave(record);
+  Require(MyInfoToJsonText(record) == MyInfoToJson(record).dump(), "the file's text is the record's JSON");
   MyInfo again;
   SaveRepairs second;
   Require(DecodeSave(written, again, nullptr, &second), "the writer's file reads back");

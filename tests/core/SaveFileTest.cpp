@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 
 #include "ScratchDir.h"
 #include "core/SaveFile.h"
@@ -72,6 +76,165 @@ TEST(SaveFormat, OneLineOfBase64HoldingTheMembersInDeclarationOrder) {
   EXPECT_EQ(doc["logOutTimes"], Json::parse("[2080,4,12,5,27,0]"));
   EXPECT_EQ(doc["firstTutorial"].size(), 9u);
   EXPECT_TRUE(doc["cardDatas"][0]["maxLevel"].is_number_integer());
+}
+
+// A player far into the game, every number inside what loading accepts: a rebirth behind
+// them, every card levelled (item cards up to their caps), a full board, offers bought, a
+// box half open, levelled floats with long decimals.
+MyInfo VeteranRecord() {
+  MyInfo m;
+  m.Version = "0.1.0";
+  m.chapter = 4;
+  m.stage = 1234;
+  m.maxStage = 1250;
+  m.tear = 98765432;
+  m.diamond = 12345;
+  m.makeCurCnt = 3;
+  m.makeMaxCnt = 12;
+  m.makeGrade = 4;
+  m.makePercent = 35;
+  m.unionPercent = 20;
+  m.rebirthCnt = 3;
+  m.adCnt = 7;
+  m.tutorial = 21;
+  m.dropTear = 14;
+  m.bossDropTear = 70;
+  m.enemyHpstr = "1234567890123456789012345678901234567890";
+  m.bossHpstr = "98765432109876543210987654321098765432109";
+  m.unlockedTypeCnt = 6;
+  m.fieldSlotCnt = 12;
+  m.makeSlotCnt = 15;
+  m.autoMerge = 1;
+  m.bgm = 0;
+  m.isRebirth = 1;
+  m.goldBoxCnt = 2;
+  m.diaBoxCnt = 1;
+  m.bossBoxCnt = 3;
+  m.lastBossBoxCnt = 1;
+  m.bossFail = 2;
+  m.maketime = 6.f - 0.3f * 7;
+  m.sfxVolume = 0.7f;
+  m.bgmVolume = 1.f / 3.f;
+  m.firstTutorial = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+  m.stageDescs = {1, 1, 1, 0, 0};
+  m.boostTimes = {1800, 0, 42};
+  m.logOutTimes = {2026, 12, 22, 23, 41, 7};
+  m.dayShopResetTime = {2026, 12, 23, 0, 0, 0};
+  m.freeboxTime = {2026, 12, 22, 22, 11, 7};
+  m.newCnt = {0, 2, 0, 1, 0, 0, 3};
+  m.eventShopBuy = {1, 0, 1, 0};
+  m.bgs = {1, 1, 1, 0, 0};
+  m.selectCats = {0, 5, 10, 15, 18, 23};
+  m.dayShopDatas = {{"star", 100, 1, 0}, {"7", 2, 0, 120}, {"19", 1, 1, 300}, {"dia", 30, 0, 100}, {"free", 1, 1, 0}};
+  for (int i = 0; i < kSlotCount; ++i) {
+    SlotData& s = m.slotDatas[size_t(i)];
+    if (i % 5 == 4) {
+      s = {i, 0, -1, -1};  // a cat left it
+    } else if (i % 3 != 2) {
+      s = {i, 1, (i * 7) % 24, 3 + i % 9};
+    }
+  }
+  for (CardData& c : m.cardDatas) {
+    bool item = c.cardID >= 24;
+    c.level = item ? (c.maxLevel == kNoLevelCap ? 12 : c.maxLevel - c.cardID % 3) : 40 + c.cardID;
+    c.curCnt = c.cardID % 4;
+    c.damage = c.standardDamage + c.upDamage * (c.level - 1);
+    for (int l = 1; l < c.level; ++l) c.skillvalue1 += c.upSkillvalue1;  // as levelling adds it
+  }
+  m.openItem = {2, 3, 10};
+  return m;
+}
+
+std::string NextToThisFile(const std::string& leaf) {
+  return (std::filesystem::path(__FILE__).parent_path() / leaf).string();
+}
+
+// veteran_save.txt was written by the writer that built a JSON tree first; the direct writer
+// must give the same file to the byte, and loading it and saving again must too.
+TEST(SaveFormat, AVeteransSaveIsTheFileItAlwaysWas) {
+  std::string before;
+  ASSERT_TRUE(ww::ReadFile(NextToThisFile("veteran_save.txt"), before));
+  while (!before.empty() && (before.back() == '\n' || before.back() == '\r')) before.pop_back();
+  EXPECT_EQ(EncodeSave(VeteranRecord()), before);
+
+  ScratchDir dir;
+  std::string path = dir / "myinfo.txt";
+  ASSERT_TRUE(ww::WriteFileAtomic(path, before));
+  MyInfo loaded;
+  SaveRepairs repairs;
+  ASSERT_EQ(ReadSave(path, loaded, LoadContext{kNow}, &repairs), LoadOutcome::Loaded);
+  EXPECT_FALSE(repairs.Any()) << repairs.lines.front();
+  ASSERT_TRUE(Save(loaded, path));
+  std::string after;
+  ASSERT_TRUE(ww::ReadFile(path, after));
+  EXPECT_EQ(after, before);
+}
+
+// The text written directly against the JSON library's own dump of the same record, over
+// what each kind of value can hold at its edges.
+TEST(SaveFormat, TheTextWrittenDirectlyIsTheLibrarysDumpToTheByte) {
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* what;
+    std::function<void(MyInfo&)> change;
+  } cases[] = {
+      {"a veteran", [](MyInfo&) {}},
+      {"text to escape",
+       [](MyInfo& m) {
+         m.Version = std::string("q\"b\\s/\b\f\n\r\t\x01\x1f\x7f end") + '\0' + "nul";
+         m.dayShopDatas[1].itemID = "";
+       }},
+      {"text beyond ASCII", [](MyInfo& m) { m.cardDatas[0].Name = "불꽃냥 🐱 é ẞ \xef\xbf\xbf"; }},
+      {"text that is not UTF-8",
+       [](MyInfo& m) {
+         m.Version = "1.\xff";
+         m.cardDatas[3].Name = "\xc3";                // cut off mid-letter
+         m.dayShopDatas[0].itemID = "\xed\xa0\x80x";  // a lone surrogate
+       }},
+      {"floats at their edges",
+       [&](MyInfo& m) {
+         m.maketime = std::nanf("");
+         m.sfxVolume = inf;
+         m.bgmVolume = -inf;
+         CardData& c = m.cardDatas[5];
+         c.attackSpeed = -0.f;
+         c.range = std::numeric_limits<float>::denorm_min();
+         c.skillvalue1 = std::numeric_limits<float>::max();
+         c.skillvalue2 = -std::numeric_limits<float>::min();
+         c.upSkillvalue1 = 1e15f;
+         c.upSkillvalue2 = 1e16f;
+         m.cardDatas[6].attackSpeed = 0.0001f;
+         m.cardDatas[6].range = 0.00001f;
+         m.cardDatas[6].skillvalue1 = 123456.7f;
+         m.cardDatas[6].skillvalue2 = 16777217.f;
+         m.cardDatas[7].attackSpeed = 1e20f;
+         m.cardDatas[7].range = 3e-5f;
+       }},
+      {"ints at their edges",
+       [](MyInfo& m) {
+         m.tear = INT_MAX;
+         m.diamond = INT_MIN;
+         m.stage = -1;
+         m.cardDatas[0].maxLevel = kNoLevelCap;
+       }},
+      {"dates that are no date",
+       [](MyInfo& m) {
+         m.logOutTimes = {33715, 4, 1, 0, 0, 0};
+         m.freeboxTime = {2026, 2, 30, 0, 0, 0};
+       }},
+      {"empty lists",
+       [](MyInfo& m) {
+         m.selectCats.clear();
+         m.dayShopDatas.clear();
+         m.slotDatas.clear();
+         m.cardDatas.clear();
+       }},
+  };
+  for (const Case& c : cases) {
+    MyInfo r = VeteranRecord();
+    c.change(r);
+    EXPECT_EQ(MyInfoToJsonText(r), MyInfoToJson(r).dump()) << c.what;
+  }
 }
 
 TEST(SaveFormat, FloatsAreShortAndReadBackBitForBit) {
