@@ -2,6 +2,7 @@
 // finger, Escape and the phone's back key the back key.
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/Controls.h"
@@ -12,6 +13,22 @@
 namespace ww {
 
 namespace {
+
+// True where OpenGL could only be Mesa's software rasterizer: a Linux desktop with no GPU
+// device node (a virtual X server, a container, a machine without a driver). That
+// rasterizer takes a quarter of a second to start and most of a core to draw, where SDL's
+// own software renderer into the window's shared-memory picture starts at once and gets
+// the software path's turned copies and still layer. Phones and browsers always have a GPU.
+bool OnlySoftwareGl() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  std::error_code ec;
+  std::filesystem::directory_iterator dri("/dev/dri", ec);
+  const bool anyDri = !ec && dri != std::filesystem::directory_iterator();
+  return !anyDri && !std::filesystem::exists("/dev/nvidiactl", ec);
+#else
+  return false;
+#endif
+}
 
 class WindowHost final : public Host {
  public:
@@ -29,6 +46,11 @@ class WindowHost final : public Host {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    // A renderer asked for by name (SDL_RENDER_DRIVER) is the player's choice and wins.
+    const bool software = !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && OnlySoftwareGl();
+    // Otherwise SDL would back the window's picture with an OpenGL texture, the very
+    // start-up cost the software renderer is chosen to avoid.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       if (error) *error = std::string("cannot start SDL video: ") + SDL_GetError();
       return false;
@@ -42,7 +64,7 @@ class WindowHost final : public Host {
       if (error) *error = std::string("cannot open the window: ") + SDL_GetError();
       return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
       if (error) *error = std::string("cannot make a renderer: ") + SDL_GetError();
