@@ -16,6 +16,7 @@ struct HostConfig {
   int width = 540, height = 960;  // window (or headless picture) size in pixels
   bool resizable = true;
   std::string title = "Whiskerwall";
+  bool sdlBlitsOnly = false;  // headless: SDL's own blits instead of ours, to compare the two
 };
 
 class Host {

@@ -28,7 +28,7 @@ class HeadlessHost final : public Host {
       if (error) *error = std::string("cannot make the software renderer: ") + SDL_GetError();
       return false;
     }
-    painter_ = std::make_unique<Painter>(renderer_);
+    painter_ = std::make_unique<Painter>(renderer_, config.sdlBlitsOnly ? nullptr : surface_);
     return true;
   }
 

@@ -7,6 +7,8 @@
 #include "platform/App.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
+#include "platform/sdl/SoftPixels.h"
+#include "platform/sdl/Turns.h"
 
 namespace ww {
 
@@ -107,6 +109,8 @@ void Over(SDL_Surface* dst, SDL_Surface* src, int dx, int dy, float alphaMul) {
 }
 
 }  // namespace
+
+LabelCache::LabelCache(SDL_Renderer* r) : renderer_(r), readable_(TurnCache::Readable(r)) {}
 
 LabelCache::~LabelCache() {
   for (auto& e : labels_) SDL_DestroyTexture(e.r.tex);
@@ -260,7 +264,7 @@ const LabelCache::Rendered* LabelCache::Get(const LabelStyle& s) {
   if (outlined && !outline) return nullptr;
   SDL_Surface* surf = Compose(s, fill, outline);
   if (!surf) return nullptr;
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surf);
+  SDL_Texture* tex = readable_ ? ReadableTexture(renderer_, surf) : SDL_CreateTextureFromSurface(renderer_, surf);
   Rendered r{tex, surf->w, surf->h};
   size_t bytes = size_t(surf->w) * size_t(surf->h) * 4;
   SDL_FreeSurface(surf);

@@ -32,7 +32,7 @@ struct LabelStyle {
 
 class LabelCache {
  public:
-  explicit LabelCache(SDL_Renderer* r) : renderer_(r) {}
+  explicit LabelCache(SDL_Renderer* r);
   ~LabelCache();
   LabelCache(const LabelCache&) = delete;
 
@@ -61,6 +61,7 @@ class LabelCache {
   SDL_Surface* Compose(const LabelStyle& s, TTF_Font* fill, TTF_Font* outline);
 
   SDL_Renderer* renderer_;
+  bool readable_;  // software drawing reads the labels' pixels back
   // By file, face, synthesized bold and whether it draws outlines.
   std::map<std::tuple<std::string, int, bool, bool>, OpenFont> fonts_;
   std::set<std::string> reported_;

@@ -14,6 +14,7 @@
 #include "platform/sdl/Labels.h"
 #include "platform/sdl/Pictures.h"
 #include "platform/sdl/PngWriter.h"
+#include "platform/sdl/SoftPixels.h"
 #include "platform/sdl/StillLayer.h"
 #include "platform/sdl/Turns.h"
 
@@ -26,6 +27,7 @@ constexpr float kDegToRad = 3.14159265358979f / 180.f;
 
 Uint8 Byte(float v) { return Uint8(std::lround(Clamp01(v) * 255.f)); }
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+uint32_t Argb(SDL_Color c) { return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; }
 
 struct UV {
   float u, v;
@@ -130,11 +132,16 @@ bool InitImageAndText(std::string* error) {
   return true;
 }
 
-Painter::Painter(SDL_Renderer* r)
-    : renderer_(r), pictures_(std::make_unique<PictureCache>(r)), labels_(std::make_unique<LabelCache>(r)) {
+Painter::Painter(SDL_Renderer* r, SDL_Surface* output)
+    : renderer_(r),
+      output_(nullptr),
+      pictures_(std::make_unique<PictureCache>(r)),
+      labels_(std::make_unique<LabelCache>(r)) {
   if (TurnCache::Readable(r)) {
+    PixelsOut px;
+    if (SurfacePixels(output, &px)) output_ = output;
     turns_ = std::make_unique<TurnCache>(r);
-    still_ = std::make_unique<StillLayer>(r);
+    still_ = std::make_unique<StillLayer>(r, output_);
   }
 }
 
@@ -158,7 +165,13 @@ bool Painter::Paint(Scene& scene, int outW, int outH, bool onlyWhenChanged) {
   size_t from = 0, build = 0;
   if (still_) from = still_->Begin(still, outW, outH, &build);
   const bool building = build > 0 && still_->StartBuilding();
-  if (from == 0) {
+  if (from == 0 && output_) {
+    PixelsOut px;
+    SurfacePixels(output_, &px);
+    const PixelRect whole{0, 0, output_->w, output_->h};
+    BlendFill(px, whole, whole, Argb(kBars));
+    BlendFill(px, whole, ToPixelRect(CanvasArea(lb)), Argb(ToSdl({background.r, background.g, background.b, 1})));
+  } else if (from == 0) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, 255);
@@ -175,6 +188,7 @@ bool Painter::Paint(Scene& scene, int outW, int outH, bool onlyWhenChanged) {
   }
   DrawItems(list, from, list.size(), lb);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  Settle();
   pictures_->Trim(frame_);
   if (turns_) turns_->Trim(frame_);
   return true;
@@ -187,7 +201,7 @@ SDL_Rect Painter::CanvasArea(const Letterbox& lb) {
 
 void Painter::DrawItems(const std::vector<DrawItem>& list, size_t from, size_t to, const Letterbox& lb) {
   const SDL_Rect area = CanvasArea(lb);
-  SDL_RenderSetClipRect(renderer_, &area);
+  SetClip(area);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   bool clipping = false;  // a mask's clip is set instead of the canvas area
   for (size_t i = from; i < to; ++i) {
@@ -203,10 +217,10 @@ void Painter::DrawItems(const std::vector<DrawItem>& list, size_t from, size_t t
       px.h = int(std::ceil(c.y + c.h)) - px.y;
       SDL_Rect both;
       if (!SDL_IntersectRect(&px, &area, &both)) continue;
-      SDL_RenderSetClipRect(renderer_, &both);
+      SetClip(both);
       clipping = true;
     } else if (clipping) {
-      SDL_RenderSetClipRect(renderer_, &area);
+      SetClip(area);
       clipping = false;
     }
     // Off the canvas (allowing for a turn): skip before any picture is rasterized for it.
@@ -290,18 +304,23 @@ void Painter::DrawShape(SDL_Texture* tex, const Shape& s) {
   const bool rounded = !tex && s.cornerRadius > 0.5f;
   if (!radial && !rounded && (tex || s.rotation == 0)) {
     SDL_FRect sub{s.dst.x + u0 * w, s.dst.y + v0 * h, (u1 - u0) * w, (v1 - v0) * h};
+    SDL_Rect src{};
+    if (tex) {
+      int tw = 0, th = 0;
+      SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+      float su0 = s.flipX ? 1 - u1 : u0, su1 = s.flipX ? 1 - u0 : u1;
+      src = {int(std::lround(su0 * tw)), int(std::lround(v0 * th)), 0, 0};
+      src.w = std::max(1, int(std::lround(su1 * tw)) - src.x);
+      src.h = std::max(1, int(std::lround(v1 * th)) - src.y);
+    }
+    if (output_ && BlendShape(tex, s, src, sub)) return;
+    queued_ = true;
     if (!tex) {
       SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
       SDL_RenderFillRectF(renderer_, &sub);
       return;
     }
     if (s.rotation != 0 && !partial && DrawTurned(tex, s)) return;
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    float su0 = s.flipX ? 1 - u1 : u0, su1 = s.flipX ? 1 - u0 : u1;
-    SDL_Rect src{int(std::lround(su0 * tw)), int(std::lround(v0 * th)), 0, 0};
-    src.w = std::max(1, int(std::lround(su1 * tw)) - src.x);
-    src.h = std::max(1, int(std::lround(v1 * th)) - src.y);
     SDL_FPoint centre{cx - sub.x, cy - sub.y};
     SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(tex, col.a);
@@ -356,22 +375,84 @@ void Painter::DrawShape(SDL_Texture* tex, const Shape& s) {
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
   }
+  queued_ = true;
   SDL_RenderGeometry(renderer_, tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
 }
 
-bool Painter::DrawTurned(SDL_Texture* tex, const Shape& s) {
-  if (!turns_ || !s.path) return false;
+SDL_Texture* Painter::Turned(SDL_Texture* tex, const Shape& s, SDL_Rect* dst) {
+  if (!turns_ || !s.path) return nullptr;
   int w = int(std::lround(s.dst.w)), h = int(std::lround(s.dst.h)), bw = 0, bh = 0;
-  if (w <= 0 || h <= 0 || w > 2048 || h > 2048) return false;
+  if (w <= 0 || h <= 0 || w > 2048 || h > 2048) return nullptr;
   SDL_Texture* turned = turns_->Get(*s.path, tex, w, h, s.rotation, s.flipX, frame_, &bw, &bh);
+  if (!turned) return nullptr;
+  // Whole pixels and the copy's own size: a plain copy, with no scaling.
+  *dst = {int(std::lround(s.dst.x + s.dst.w / 2 - bw / 2.f)), int(std::lround(s.dst.y + s.dst.h / 2 - bh / 2.f)), bw,
+          bh};
+  return turned;
+}
+
+bool Painter::DrawTurned(SDL_Texture* tex, const Shape& s) {
+  SDL_Rect dst;
+  SDL_Texture* turned = Turned(tex, s, &dst);
   if (!turned) return false;
-  // Whole pixels and the copy's own size: the renderer's plain blit, with no scaling.
-  SDL_Rect dst{int(std::lround(s.dst.x + s.dst.w / 2 - bw / 2.f)), int(std::lround(s.dst.y + s.dst.h / 2 - bh / 2.f)),
-               bw, bh};
   const SDL_Color col = ToSdl(s.color);
   SDL_SetTextureColorMod(turned, col.r, col.g, col.b);
   SDL_SetTextureAlphaMod(turned, col.a);
   SDL_RenderCopy(renderer_, turned, nullptr, &dst);
+  queued_ = true;
+  return true;
+}
+
+void Painter::SetClip(const SDL_Rect& clip) {
+  clip_ = clip;
+  SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void Painter::Settle() {
+  if (!queued_) return;
+  SDL_RenderFlush(renderer_);
+  queued_ = false;
+}
+
+bool Painter::BlendShape(SDL_Texture* tex, const Shape& s, SDL_Rect src, const SDL_FRect& sub) {
+  const bool partial = s.fill != FillMethod::None && Clamp01(s.fillAmount) < 1;
+  if (!tex) {
+    // Edges rounded, not the corner and size, so boxes that abut neither gap nor overlap.
+    int x0 = int(std::lround(sub.x)), y0 = int(std::lround(sub.y));
+    PixelRect to{x0, y0, int(std::lround(sub.x + sub.w)) - x0, int(std::lround(sub.y + sub.h)) - y0};
+    if (to.w <= 0 || to.h <= 0) return true;
+    PixelsOut px;
+    SurfacePixels(output_, &px);
+    Settle();
+    BlendFill(px, ToPixelRect(clip_), to, Argb(ToSdl(s.color)));
+    return true;
+  }
+  if (s.rotation == 0) return BlendTexture(tex, src, sub, s.color, s.flipX);
+  if (partial) return false;
+  SDL_Rect at;
+  SDL_Texture* turned = Turned(tex, s, &at);
+  if (!turned) return false;
+  return BlendTexture(turned, {0, 0, at.w, at.h}, {float(at.x), float(at.y), float(at.w), float(at.h)}, s.color, false);
+}
+
+bool Painter::BlendTexture(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& to, Color tint, bool flipX) {
+  TextureRead read(tex);
+  if (!read.ok()) return false;
+  PixelsOut px;
+  SurfacePixels(output_, &px);
+  Settle();
+  const SDL_Color c = ToSdl(tint);
+  const Tint t{c.r, c.g, c.b, c.a};
+  // A box within a pixel of the source's size is the source itself, laid on whole pixels
+  // around the box's centre: sharper, and a copy instead of a resample.
+  if (std::fabs(to.w - float(src.w)) < 1 && std::fabs(to.h - float(src.h)) < 1) {
+    int x = int(std::lround(to.x + (to.w - float(src.w)) / 2)), y = int(std::lround(to.y + (to.h - float(src.h)) / 2));
+    BlendCopy(px, ToPixelRect(clip_), read.pixels(), ToPixelRect(src), x, y, t, flipX);
+    return true;
+  }
+  int x0 = int(std::lround(to.x)), y0 = int(std::lround(to.y));
+  PixelRect box{x0, y0, int(std::lround(to.x + to.w)) - x0, int(std::lround(to.y + to.h)) - y0};
+  BlendScaled(px, ToPixelRect(clip_), read.pixels(), ToPixelRect(src), box, t, flipX);
   return true;
 }
 
@@ -401,6 +482,8 @@ void Painter::DrawLabel(const DrawItem& d, const Letterbox& lb) {
             : t->align == TextAlign::Right ? box.x + box.w - r->w
                                            : box.x + (box.w - r->w) / 2;
   SDL_FRect dst{x, box.y + (box.h - r->h) / 2, float(r->w), float(r->h)};
+  if (output_ && d.rotation == 0 && BlendTexture(r->tex, {0, 0, r->w, r->h}, dst, {1, 1, 1, d.color.a}, false)) return;
+  queued_ = true;
   SDL_FPoint centre{box.x + box.w / 2 - dst.x, box.y + box.h / 2 - dst.y};
   SDL_SetTextureColorMod(r->tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(r->tex, c.a);

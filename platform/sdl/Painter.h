@@ -37,7 +37,9 @@ bool SaveSurfacePng(SDL_Surface* surface, const std::string& path, std::string* 
 
 class Painter {
  public:
-  explicit Painter(SDL_Renderer* renderer);
+  // `output`, when given, is the surface a software renderer draws into: pictures are then
+  // blended straight into its pixels, and SDL draws only the shapes ours do not cover.
+  explicit Painter(SDL_Renderer* renderer, SDL_Surface* output = nullptr);
   ~Painter();
   Painter(const Painter&) = delete;
 
@@ -66,10 +68,21 @@ class Painter {
   };
   void DrawShape(SDL_Texture* tex, const Shape& s);
   void DrawPlaceholder(const Shape& s);
+  // A whole picture's turned copy and where it lands; nullptr when it cannot be had.
+  SDL_Texture* Turned(SDL_Texture* tex, const Shape& s, SDL_Rect* dst);
   // A whole picture turned through the cache of turned copies; false when it cannot be.
   bool DrawTurned(SDL_Texture* tex, const Shape& s);
+  // Into the output's pixels directly; false when the item is for SDL to draw.
+  bool BlendShape(SDL_Texture* tex, const Shape& s, SDL_Rect src, const SDL_FRect& sub);
+  bool BlendTexture(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& to, Color tint, bool flipX);
+  void SetClip(const SDL_Rect& clip);
+  // What SDL has been asked to draw lands before our own writes do.
+  void Settle();
 
   SDL_Renderer* renderer_;
+  SDL_Surface* output_;  // null: everything goes through the renderer
+  SDL_Rect clip_{};      // the renderer's clip, for our own writes
+  bool queued_ = false;  // SDL holds drawing not yet in the output
   std::unique_ptr<PictureCache> pictures_;
   std::unique_ptr<LabelCache> labels_;
   std::unique_ptr<TurnCache> turns_;   // only where turning costs a pass over the pixels

@@ -9,6 +9,7 @@
 
 #include "platform/Log.h"
 #include "platform/Storage.h"
+#include "platform/sdl/SoftPixels.h"
 #include "platform/sdl/Turns.h"
 
 namespace ww {
@@ -61,21 +62,6 @@ const PictureCache::Source* PictureCache::Load(const std::string& path) {
   return &sources_.emplace(path, std::move(src)).first->second;
 }
 
-SDL_Texture* PictureCache::ReadableTexture(SDL_Surface* surf) {
-  SDL_Surface* argb = surf->format->format == SDL_PIXELFORMAT_ARGB8888
-                          ? surf
-                          : SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!argb) return nullptr;
-  SDL_Texture* tex =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
-  if (tex && SDL_UpdateTexture(tex, nullptr, argb->pixels, argb->pitch) != 0) {
-    SDL_DestroyTexture(tex);
-    tex = nullptr;
-  }
-  if (argb != surf) SDL_FreeSurface(argb);
-  return tex;
-}
-
 SDL_Texture* PictureCache::Make(const Source& src, const std::string& path, int w, int h) {
   SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), int(src.bytes.size()));
   SDL_Surface* surf = nullptr;
@@ -87,7 +73,7 @@ SDL_Texture* PictureCache::Make(const Source& src, const std::string& path, int 
     surf = IMG_Load_RW(rw, 0);
   SDL_RWclose(rw);
   SDL_Texture* tex =
-      surf ? (readable_ ? ReadableTexture(surf) : SDL_CreateTextureFromSurface(renderer_, surf)) : nullptr;
+      surf ? (readable_ ? ReadableTexture(renderer_, surf) : SDL_CreateTextureFromSurface(renderer_, surf)) : nullptr;
   if (!tex) {
     Log::Error("Cannot read picture \"" + path + "\" (" + IMG_GetError() + "); drawing a placeholder in its place.");
     missing_.insert(path);

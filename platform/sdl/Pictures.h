@@ -45,8 +45,6 @@ class PictureCache {
   };
   const Source* Load(const std::string& path);
   SDL_Texture* Make(const Source& src, const std::string& path, int w, int h);
-  // On a software renderer: an ARGB texture whose pixels can be read back (to be turned).
-  SDL_Texture* ReadableTexture(SDL_Surface* surf);
 
   SDL_Renderer* renderer_;
   bool readable_;

@@ -5,12 +5,16 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 namespace ww {
 
 class StillLayer {
  public:
-  explicit StillLayer(SDL_Renderer* r) : renderer_(r) {}
+  // With `output` (the surface the renderer draws into) the layer is a copy of its pixels
+  // taken once the still items are drawn; without, a texture the renderer draws into.
+  explicit StillLayer(SDL_Renderer* r, SDL_Surface* output = nullptr) : renderer_(r), output_(output) {}
   ~StillLayer();
   StillLayer(const StillLayer&) = delete;
 
@@ -28,7 +32,9 @@ class StillLayer {
 
  private:
   SDL_Renderer* renderer_;
+  SDL_Surface* output_;
   SDL_Texture* layer_ = nullptr;
+  std::vector<uint32_t> pixels_;  // the layer, with an output surface
   int w_ = 0, h_ = 0;
   size_t count_ = 0;  // items from the bottom the layer holds (0: no layer)
 };

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/sdl/SoftPixels.h"
+
 namespace ww {
 
 namespace {
@@ -123,7 +125,7 @@ SDL_Texture* TurnCache::Make(SDL_Texture* source, int w, int h, int step, bool f
       TurnPixels(static_cast<const uint32_t*>(pixels), sw, sh, pitch, w, h, step * kStepDegrees, flip);
   SDL_UnlockTexture(source);
   if (!turned) return nullptr;
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, turned);
+  SDL_Texture* tex = ReadableTexture(renderer_, turned);  // read back when blended in software
   *boxW = turned->w;
   *boxH = turned->h;
   SDL_FreeSurface(turned);

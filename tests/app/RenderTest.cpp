@@ -58,6 +58,12 @@ struct Stage {
     im->color = c;
     return im;
   }
+  Image* Filled(const std::string& picture, Vec2 at, Vec2 size, FillMethod method, float amount) {
+    Image* im = Picture(picture, at, size);
+    im->fillMethod = method;
+    im->fillAmount = amount;
+    return im;
+  }
   Text* Label(const std::string& text, Vec2 at, float fontSize) {
     GameObject* o = s.CreateObject("label", canvas);
     o->transform.localPosition = {at.x, at.y, 0};
@@ -91,17 +97,11 @@ int CountNear(const PngImage& img, Rect canvasBox, Color c) {
 TEST(RenderTest, WorldCanvasFillsAndLabelsLandWhereTheyShould) {
   ScratchDir dir;
   Stage st;
-  st.Sprite("", {-3, 5, 0}, {1, 0, 0, 1});               // plain red square at canvas (240, 460)
-  st.Sprite("sprites/icon_star.svg", {3, 5, 0});         // the star at canvas (840, 460)
-  Image* bar = st.Picture("", {540, 1000}, {800, 100});  // canvas x 140..940
-  bar->fillMethod = FillMethod::Horizontal;
-  bar->fillAmount = 0.5f;
-  Image* gauge = st.Picture("sprites/btn_wide.svg", {300, 1200}, {400, 140});
-  gauge->fillMethod = FillMethod::Vertical;
-  gauge->fillAmount = 0.5f;
-  Image* clock = st.Picture("sprites/icon_star.svg", {800, 1200}, {200, 200});
-  clock->fillMethod = FillMethod::Radial360;
-  clock->fillAmount = 0.7f;
+  st.Sprite("", {-3, 5, 0}, {1, 0, 0, 1});                               // plain red square at canvas (240, 460)
+  st.Sprite("sprites/icon_star.svg", {3, 5, 0});                         // the star at canvas (840, 460)
+  st.Filled("", {540, 1000}, {800, 100}, FillMethod::Horizontal, 0.5f);  // canvas x 140..940
+  st.Filled("sprites/btn_wide.svg", {300, 1200}, {400, 140}, FillMethod::Vertical, 0.5f);
+  st.Filled("sprites/icon_star.svg", {800, 1200}, {200, 200}, FillMethod::Radial360, 0.7f);
   Image* tilted = st.Picture("", {540, 200}, {300, 80}, {1, 0.8f, 0.2f, 1});
   tilted->cornerRadius = 30;
   tilted->gameObject->transform.localRotation = 15;
@@ -317,6 +317,111 @@ TEST(RenderTest, AFrameOverAKeptStillLayerLooksAsIfDrawnAfresh) {
     size_t differ = 0;
     for (size_t i = 0; i < a.pixels.size(); ++i) differ += !(a.pixels[i] == b.pixels[i]);
     EXPECT_EQ(differ, 0u);
+  }
+}
+
+// How many 4 x 4 blocks of two frames differ on average by more than a quarter of full
+// scale in a channel. Two ways of drawing may round an edge to the next pixel or sample a
+// hairline differently; a picture missing, misplaced, mirrored or wrongly tinted differs
+// by far more over its whole area.
+int BlocksApart(const PngImage& a, const PngImage& b) {
+  int apart = 0;
+  for (int by = 0; by + 4 <= a.height; by += 4)
+    for (int bx = 0; bx + 4 <= a.width; bx += 4) {
+      Color sa{0, 0, 0, 0}, sb{0, 0, 0, 0};
+      for (int y = by; y < by + 4; ++y)
+        for (int x = bx; x < bx + 4; ++x) {
+          Color p = a.At(x, y), q = b.At(x, y);
+          sa = {sa.r + p.r, sa.g + p.g, sa.b + p.b, 0};
+          sb = {sb.r + q.r, sb.g + q.g, sb.b + q.b, 0};
+        }
+      apart += !Near({sa.r / 16, sa.g / 16, sa.b / 16, 1}, {sb.r / 16, sb.g / 16, sb.b / 16, 1}, 0.25f);
+    }
+  return apart;
+}
+
+// Every kind of item our own blending draws, against SDL drawing the same frame: a first
+// frame (pictures still scaled from their size steps) and a later one (exact-size copies).
+TEST(RenderTest, PicturesBlendedInSoftwareLookAsTheRendererDrawsThem) {
+  struct Case {
+    const char* what;
+    std::function<void(Stage&)> build;
+  } cases[] = {
+      {"sprites, upright and mirrored",
+       [](Stage& st) {
+         st.Sprite("sprites/icon_star.svg", {-2, 3, 0});
+         st.Sprite("sprites/icon_star.svg", {2, 3, 0})->flipX = true;
+         st.Sprite("", {0, -3, 0}, {0.2f, 0.9f, 0.3f, 0.6f});
+       }},
+      {"faded and tinted pictures",
+       [](Stage& st) {
+         st.Picture("sprites/btn_wide.svg", {300, 600}, {400, 140}, {1, 1, 1, 0.45f});
+         st.Picture("sprites/btn_wide.svg", {760, 600}, {400, 140}, {1, 0.4f, 0.4f, 1});
+         st.Picture("", {540, 1300}, {900, 300}, {0, 0, 0, 0.5f});
+       }},
+      {"straight fills",
+       [](Stage& st) {
+         st.Filled("sprites/slider_fill.svg", {540, 700}, {800, 60}, FillMethod::Horizontal, 0.37f);
+         st.Filled("sprites/btn_wide.svg", {540, 1200}, {400, 140}, FillMethod::Vertical, 0.6f)->fillFromEnd = true;
+       }},
+      {"a turned picture between shapes SDL draws",
+       [](Stage& st) {
+         st.Filled("sprites/icon_star.svg", {300, 500}, {200, 200}, FillMethod::Radial360, 0.6f);
+         st.Picture("sprites/slider_fill.svg", {540, 960}, {600, 60})->gameObject->transform.localRotation = 35;
+         st.Picture("", {700, 1400}, {300, 120}, {1, 0.8f, 0.2f, 1})->cornerRadius = 30;
+       }},
+      {"labels, plain, faded and outlined",
+       [](Stage& st) {
+         st.Label("Stage 12", {540, 500}, 80);
+         st.Label("Wave 3", {540, 800}, 70)->color = {1, 1, 0.5f, 0.5f};
+         Text* k = st.Label("고양이 합체", {540, 1100}, 80);
+         k->outlineWidth = 6;
+         k->outlineColor = {0, 0, 0, 1};
+       }},
+      {"a masked view",
+       [](Stage& st) {
+         Image* view = st.Picture("", {540, 960}, {400, 400}, {0, 0, 0, 1});
+         view->gameObject->AddComponent<RectMask>();
+         GameObject* strip = st.s.CreateObject("strip", view->gameObject);
+         auto* im = strip->AddComponent<Image>();
+         im->sprite = "sprites/btn_wide.svg";
+         im->size = {800, 200};
+       }},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stage st;
+    c.build(st);
+    ScratchDir dir;
+    const std::string which = std::to_string(n++);
+    auto ours = Headless(540, 960);
+    HostConfig cfg;
+    cfg.sdlBlitsOnly = true;
+    auto sdls = CreateHeadlessHost();
+    std::string err;
+    ASSERT_TRUE(sdls->Init(cfg, &err)) << err;
+    const std::string oursPath = ShotPath(dir, "render_ours" + which + ".png"),
+                      sdlPath = ShotPath(dir, "render_sdl" + which + ".png");
+    // A backdrop that moves every frame under everything, so every picture is drawn each
+    // frame and settles at its exact size.
+    SpriteRenderer* backdrop = st.Sprite("", {-4, -8, 0}, {0.5f, 0.3f, 0.2f, 1});
+    backdrop->sortingOrder = -10;
+    for (int frame = 0; frame < 16; ++frame) {
+      backdrop->gameObject->transform.localPosition.x += 0.1f;
+      if (frame != 0 && frame != 15) {
+        ours->PaintOffscreen(st.s);
+        sdls->PaintOffscreen(st.s);
+        continue;
+      }
+      SCOPED_TRACE(frame);
+      ASSERT_TRUE(ours->SaveScreenshot(st.s, oursPath, &err)) << err;
+      ASSERT_TRUE(sdls->SaveScreenshot(st.s, sdlPath, &err)) << err;
+      PngImage a, b;
+      ASSERT_TRUE(ReadPng(oursPath, a));
+      ASSERT_TRUE(ReadPng(sdlPath, b));
+      EXPECT_EQ(BlocksApart(a, b), 0);
+    }
   }
 }
 
