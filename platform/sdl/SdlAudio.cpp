@@ -72,7 +72,11 @@ Mix_Chunk* SdlAudio::Clip(const std::string& name) {
   if (auto it = chunks_.find(name); it != chunks_.end()) return it->second;
   auto path = paths_.find(name);
   if (path == paths_.end()) return nullptr;
-  Mix_Chunk* chunk = Mix_LoadWAV(path->second.c_str());
+  // The file is opened and closed here rather than by the mixer: on a file it cannot
+  // decode, the mixer leaves the opened file behind.
+  SDL_RWops* file = SDL_RWFromFile(path->second.c_str(), "rb");
+  Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+  if (file) SDL_RWclose(file);
   if (!chunk) {
     Log::Error("Sound clip could not be loaded: " + path->second + " (" + Mix_GetError() + ")");
     paths_.erase(path);  // said once, then silent
