@@ -87,7 +87,9 @@ TEST_F(BoostTest, VideosAddTwentyMinutesUpToFiveHours) {
     EXPECT_EQ(gm().myInfo.adCnt, adverts + (c.offered ? 1 : 0));
     EXPECT_TRUE(gm().speedBoost);
     // Filled to the top by the video, the button greys.
-    if (c.offered && c.after == 18000) EXPECT_FALSE(panel().adBtn->interactable);
+    if (c.offered && c.after == 18000) {
+      EXPECT_FALSE(panel().adBtn->interactable);
+    }
     runner.reset();
   }
 }
