@@ -18,11 +18,12 @@ endfunction()
 
 # GCC 12 reads back a precompiled header without the system-header mark on the library's
 # inlined code, and then raises its std::string false alarms (the ones -Wno-restrict
-# silences in WwWarnings) against our lines as -Wstringop-overflow and -Warray-bounds.
+# silences in WwWarnings) against our lines (-Wstringop-overflow, -Wstringop-overread, -Warray-bounds).
 function(_ww_quiet_gcc12_pch_alarms target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
      AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE -Wno-stringop-overflow -Wno-array-bounds)
+    target_compile_options(${target} PRIVATE -Wno-stringop-overflow -Wno-stringop-overread
+                                             -Wno-array-bounds)
   endif()
 endfunction()
 
