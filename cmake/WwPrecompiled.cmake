@@ -17,8 +17,9 @@ function(ww_precompile target)
 endfunction()
 
 # GCC 12 reads back a precompiled header without the system-header mark on the library's
-# inlined code, and then raises its std::string false alarms (the ones -Wno-restrict
-# silences in WwWarnings) against our lines (-Wstringop-overflow, -Wstringop-overread, -Warray-bounds).
+# inlined code, and then raises its std::string false alarms (the kind -Wno-restrict
+# silences in WwWarnings) against our lines: -Wstringop-overflow, -Wstringop-overread and
+# -Warray-bounds.
 function(_ww_quiet_gcc12_pch_alarms target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
      AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
