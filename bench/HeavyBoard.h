@@ -10,6 +10,7 @@
 #include "core/GameManager.h"
 #include "core/SaveFile.h"
 #include "platform/Log.h"
+#include "ui/LoadingSceneManager.h"
 
 namespace bench {
 
@@ -42,11 +43,22 @@ struct HeavyBoard {
     o.dataDir = dir;
     o.seed = 5;
     o.now = ww::DateTime{2026, 12, 23, 12, 0, 0};
-    if (!runner.Init(o)) return;
+    if (!runner.Init(o) || !PastTheTitle()) return;
     GameManager::Instance->enemyCnt = 20;
     // Let the wave come in, slowed so it stays on the path, then add the boss to it.
     Step(60 * 16);
     ok = true;
+  }
+  // The window opens on the title: wait for the game to load behind it and tap, as a
+  // player does (the title's own frames are drawn, as the window would draw them).
+  bool PastTheTitle() {
+    for (int i = 0; i < 600 && !GameManager::Instance; ++i) {
+      if (ww::GameObject* o = runner.scene().FindAny("LoadingSceneManager"))
+        if (auto* title = o->GetComponent<LoadingSceneManager>()) title->TitleTap();
+      runner.Frame(Driver::kFrame);
+      runner.host().Render(runner.scene());
+    }
+    return GameManager::Instance != nullptr;
   }
   void Step(int frames, int drawEvery = 0) {
     for (int i = 0; i < frames; ++i) {
