@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Physics.h"
 #include "platform/Scene.h"
@@ -59,21 +60,55 @@ void GameObject::PropagateActive(bool wasActive) {
       }
 }
 
-Vec3 GameObject::position() const {
-  if (!parent_) return transform.localPosition;
-  Vec3 pp = parent_->position();
-  Vec3 ps = parent_->lossyScale();
-  float deg = parent_->rotation();
+namespace {
+static_assert(std::is_trivially_copyable_v<Transform> && sizeof(Transform) == 7 * sizeof(float),
+              "the world cache compares transforms byte for byte");
+uint64_t g_worldStamps = 0;
+}  // namespace
+
+const GameObject::WorldCache& GameObject::World() const {
+  uint64_t ps = parent_ ? parent_->World().stamp : 0;
+  // Byte for byte, so a sign of zero or a NaN written in counts as a change.
+  if (world_.stamp == 0 || world_.parent != parent_ || world_.parentStamp != ps ||
+      std::memcmp(&world_.local, &transform, sizeof(Transform)) != 0)
+    MakeWorld(ps);
+  return world_;
+}
+
+void GameObject::MakeWorld(uint64_t parentStamp) const {
+  WorldCache& w = world_;
+  w.local = transform;
+  w.parent = parent_;
+  w.parentStamp = parentStamp;
+  w.stamp = ++g_worldStamps;
+  // Scale and turn are folded from this object upward, in that order, so every bit of
+  // them is what a walk up the parents gives.
+  Vec3 s = transform.localScale;
+  float rot = transform.localRotation;
+  for (const GameObject* p = parent_; p; p = p->parent_) {
+    s = {s.x * p->transform.localScale.x, s.y * p->transform.localScale.y, s.z * p->transform.localScale.z};
+    rot += p->transform.localRotation;
+  }
+  w.scale = s;
+  w.rotation = rot;
+  if (!parent_) {
+    w.position = transform.localPosition;
+    return;
+  }
+  const WorldCache& pw = parent_->world_;  // made just now by World()
+  Vec3 pp = pw.position;
+  Vec3 ps = pw.scale;
+  float deg = pw.rotation;
   Vec3 l{transform.localPosition.x * ps.x, transform.localPosition.y * ps.y, transform.localPosition.z * ps.z};
   float r = deg * 3.14159265358979f / 180.f;
   // Most parents are not turned: cos(±0) is exactly 1 and sin(±0) is ±0, so skipping the
   // calls leaves every bit of the sum as it was.
-  float c = 1, s = r;
+  float c = 1, sn = r;
   if (deg != 0) {
     c = std::cos(r);
-    s = std::sin(r);
+    sn = std::sin(r);
   }
-  return {pp.x + l.x * c - l.y * s, pp.y + l.x * s + l.y * c, pp.z + l.z};
+  w.position = {pp.x + l.x * c - l.y * sn, pp.y + l.x * sn + l.y * c, pp.z + l.z};
 }
 
 void GameObject::SetPosition(Vec3 world) {
@@ -88,19 +123,6 @@ void GameObject::SetPosition(Vec3 world) {
   float c = std::cos(r), s = std::sin(r);
   Vec3 l{d.x * c - d.y * s, d.x * s + d.y * c, d.z};
   transform.localPosition = {ps.x != 0 ? l.x / ps.x : 0, ps.y != 0 ? l.y / ps.y : 0, ps.z != 0 ? l.z / ps.z : l.z};
-}
-
-Vec3 GameObject::lossyScale() const {
-  Vec3 s = transform.localScale;
-  for (const GameObject* p = parent_; p; p = p->parent_)
-    s = {s.x * p->transform.localScale.x, s.y * p->transform.localScale.y, s.z * p->transform.localScale.z};
-  return s;
-}
-
-float GameObject::rotation() const {
-  float r = transform.localRotation;
-  for (const GameObject* p = parent_; p; p = p->parent_) r += p->transform.localRotation;
-  return r;
 }
 
 void GameObject::Detach() {

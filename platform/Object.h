@@ -75,11 +75,13 @@ class GameObject {
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
-  // World-space transform through the parents.
-  Vec3 position() const;
+  // World-space transform through the parents. Kept from the last ask and made again only
+  // when this object's transform, its parent or anything above it changed since, so
+  // asking every frame costs a look up the chain, not a turn per level.
+  Vec3 position() const { return World().position; }
   void SetPosition(Vec3 world);
-  Vec3 lossyScale() const;
-  float rotation() const;
+  Vec3 lossyScale() const { return World().scale; }
+  float rotation() const { return World().rotation; }
 
   GameObject* parent() const { return parent_; }
   const std::vector<GameObject*>& children() const { return children_; }
@@ -130,6 +132,22 @@ class GameObject {
   void RefreshActive();
   void Detach();
 
+  // The world transform and what it was made from. The transform is a plain field anyone
+  // may write, so a kept value is checked against a copy of it rather than trusted to a
+  // flag a setter would raise.
+  struct WorldCache {
+    Transform local;
+    const GameObject* parent = nullptr;
+    uint64_t parentStamp = 0;
+    uint64_t stamp = 0;  // unique per making; 0 until first made
+    Vec3 position;
+    Vec3 scale;
+    float rotation = 0;
+  };
+  const WorldCache& World() const;
+  void MakeWorld(uint64_t parentStamp) const;
+
+  mutable WorldCache world_;
   Scene* scene_;
   uint64_t id_;
   bool activeSelf_ = true;

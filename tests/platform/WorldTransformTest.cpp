@@ -1,0 +1,92 @@
+// World transforms are kept between asks; whatever changes in the chain above an object,
+// what it answers must be what a chain built afresh with the same local transforms gives,
+// to the bit: play replays exactly only if no kept value goes stale.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "platform/Physics.h"
+#include "platform/Scene.h"
+
+using namespace ww;
+
+namespace {
+
+struct Chain {
+  GameObject* root;
+  GameObject* mid;
+  GameObject* leaf;
+};
+
+Chain MakeChain(Scene& s) {
+  Chain c{s.CreateObject("root"), nullptr, nullptr};
+  c.mid = s.CreateObject("mid", c.root);
+  c.leaf = s.CreateObject("leaf", c.mid);
+  c.root->transform = {{1.5f, -2, 0.25f}, 30, {2, 0.5f, 1}};
+  c.mid->transform = {{0.3f, 0.7f, 0}, -12.5f, {1.25f, 1.25f, 1}};
+  c.leaf->transform = {{-0.4f, 0.9f, 1}, 7, {0.8f, 1.1f, 1}};
+  return c;
+}
+
+bool SameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0; }
+
+void ExpectAsFresh(const GameObject* o, const std::string& what) {
+  // The same locals under the same parents, in a scene that has never asked anything.
+  Scene fresh;
+  std::vector<const GameObject*> up;
+  for (const GameObject* p = o; p; p = p->parent()) up.insert(up.begin(), p);
+  GameObject* copy = nullptr;
+  for (const GameObject* p : up) {
+    copy = fresh.CreateObject(p->name, copy);
+    copy->transform = p->transform;
+  }
+  EXPECT_TRUE(SameBits(o->position(), copy->position())) << what << ": position";
+  EXPECT_TRUE(SameBits(o->lossyScale(), copy->lossyScale())) << what << ": scale";
+  EXPECT_TRUE(SameBits(o->rotation(), copy->rotation())) << what << ": rotation";
+}
+
+}  // namespace
+
+TEST(WorldTransform, KeptValuesFollowEveryChangeAboveAndAtTheObject) {
+  struct Change {
+    const char* what;
+    std::function<void(Scene&, Chain&)> apply;
+  };
+  const Change changes[] = {
+      {"root moved", [](Scene&, Chain& c) { c.root->transform.localPosition.x += 3; }},
+      {"root turned", [](Scene&, Chain& c) { c.root->transform.localRotation = 95; }},
+      {"root scaled", [](Scene&, Chain& c) { c.root->transform.localScale = {0.3f, 3, 1}; }},
+      {"middle turned to zero", [](Scene&, Chain& c) { c.mid->transform.localRotation = 0; }},
+      {"leaf's own move", [](Scene&, Chain& c) { c.leaf->transform.localPosition.y = -5; }},
+      {"zero's sign flipped",
+       [](Scene&, Chain& c) {
+         c.root->transform.localPosition.x = 0;
+         (void)c.root->position();
+         c.root->transform.localPosition.x = -0.f;
+       }},
+      {"set by world position", [](Scene&, Chain& c) { c.mid->SetPosition({4, 4, 0}); }},
+      {"middle re-parented away", [](Scene&, Chain& c) { c.mid->SetParent(nullptr); }},
+      {"leaf under another parent",
+       [](Scene& s, Chain& c) {
+         auto* other = s.CreateObject("other");
+         other->transform = {{-3, 1, 0}, 45, {1.5f, 1.5f, 1}};
+         c.leaf->SetParent(other, /*worldPositionStays=*/true);
+       }},
+      {"tweened a frame",
+       [](Scene& s, Chain& c) {
+         s.tweens.Rotate(c.root, 180, 1);
+         s.Step(1.f / 60);
+       }},
+  };
+  for (const Change& ch : changes) {
+    Scene s;
+    Chain c = MakeChain(s);
+    ExpectAsFresh(c.leaf, std::string("before ") + ch.what);  // the chain now holds kept values
+    ch.apply(s, c);
+    ExpectAsFresh(c.leaf, ch.what);
+    ExpectAsFresh(c.mid, ch.what);
+    ExpectAsFresh(c.root, ch.what);
+  }
+}
