@@ -41,7 +41,7 @@ Enemy* BuildEnemy(ww::Scene& s, ww::GameObject* view, int index, bool boss) {
   float size = boss ? 1.45f : 0.92f;
   auto* o = s.CreateObject(boss ? "boss" : "enemy" + std::to_string(index), view);
   o->SetActive(false);
-  o->tag = "Enemy";
+  o->tag = Enemy::kTag;
   auto* col = o->AddComponent<ww::CircleCollider>();
   col->radius = boss ? 0.55f : 0.36f;
   col->reportsContacts = true;  // the path end and the projectiles meet it

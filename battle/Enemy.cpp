@@ -228,7 +228,7 @@ void Enemy::Die() {
 // ---------------------------------------------------------------- the path end
 
 void EndPos::OnTriggerEnter2D(ww::Collider* other) {
-  if (!other || other->gameObject->tag != "Enemy") return;
+  if (!other || other->gameObject->tag != Enemy::kTag) return;
   other->gameObject->SetActive(false);
   if (GameManager* gm = Gm()) gm->StageFail();
 }

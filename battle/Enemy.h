@@ -30,6 +30,8 @@ class EnemyImage : public ww::Behaviour {
 
 class Enemy : public ww::Behaviour {
  public:
+  static inline const std::string kTag = "Enemy";  // the tag of every walker's object
+
   EnemyImage* enemyImage = nullptr;
   int id = 0;  // 0 normal, 1 boss
   ww::BigInteger maxHp;

@@ -11,8 +11,7 @@ namespace {
 // Every other living enemy around `center`, in the order the query finds them.
 std::vector<Enemy*> EnemiesAround(ww::Scene& scene, ww::Vec3 center, float range) {
   std::vector<Enemy*> out;
-  for (ww::Collider* c : scene.physics.OverlapCircleAll(center.xy(), range)) {
-    if (c->gameObject->tag != "Enemy") continue;
+  for (ww::Collider* c : scene.physics.OverlapCircleAll(center.xy(), range, ww::Physics::AllLayers, Enemy::kTag)) {
     auto* e = c->gameObject->GetComponent<Enemy>();
     if (e && std::find(out.begin(), out.end(), e) == out.end()) out.push_back(e);
   }

@@ -220,11 +220,10 @@ ww::Routine Cat::AttackCor() {
 
 Enemy* Cat::GetCloseEnemy() {
   ww::Vec3 me = gameObject->position();
-  auto hits = scene().physics.OverlapCircleAll(me.xy(), range);
+  auto hits = scene().physics.OverlapCircleAll(me.xy(), range, ww::Physics::AllLayers, Enemy::kTag);
   Enemy* best = nullptr;
   float bestSq = kSearchLimitSq;
   for (auto* c : hits) {
-    if (c->gameObject->tag != "Enemy") continue;
     auto* e = c->gameObject->GetComponent<Enemy>();
     if (!e) continue;
     ww::Vec3 d = e->gameObject->position() - me;

@@ -11,6 +11,9 @@ namespace ww {
 
 class Collider : public Component {
  public:
+  enum class Shape { Circle, Box };
+  explicit Collider(Shape s) : shape(s) {}
+  const Shape shape;
   Vec2 offset;
   bool isTrigger = true;
   // A moving collider (projectile, enemy) looks for trigger contacts every frame;
@@ -18,7 +21,8 @@ class Collider : public Component {
   bool reportsContacts = false;
   bool enabled = true;
   uint64_t order = 0;
-  bool listed = false;  // on the list of colliders of active objects
+  bool listed = false;      // on the list of colliders of active objects
+  bool registered = false;  // known to the scene's physics: not destroyed
   virtual bool OverlapsCircle(Vec2 c, float r) const = 0;
   virtual bool ContainsPoint(Vec2 p) const = 0;
   Vec2 center() const;
@@ -26,6 +30,7 @@ class Collider : public Component {
 
 class CircleCollider : public Collider {
  public:
+  CircleCollider() : Collider(Shape::Circle) {}
   float radius = 0.5f;
   bool OverlapsCircle(Vec2 c, float r) const override;
   bool ContainsPoint(Vec2 p) const override;
@@ -33,6 +38,7 @@ class CircleCollider : public Collider {
 
 class BoxCollider : public Collider {
  public:
+  BoxCollider() : Collider(Shape::Box) {}
   Vec2 size{1, 1};
   bool OverlapsCircle(Vec2 c, float r) const override;
   bool ContainsPoint(Vec2 p) const override;
@@ -46,6 +52,9 @@ class Physics {
   uint32_t GetMask(const std::string& name) { return 1u << NameToLayer(name); }
 
   std::vector<Collider*> OverlapCircleAll(Vec2 center, float radius, uint32_t mask = AllLayers) const;
+  // The same, keeping only colliders whose object has that tag: what a caller filtering the
+  // full answer by tag would keep, in the same order, without the shape test of the rest.
+  std::vector<Collider*> OverlapCircleAll(Vec2 center, float radius, uint32_t mask, const std::string& tag) const;
   Collider* OverlapPoint(Vec2 p, uint32_t mask = AllLayers) const;
   std::vector<Collider*> OverlapPointAll(Vec2 p, uint32_t mask = AllLayers) const;
 
@@ -60,9 +69,23 @@ class Physics {
 
  private:
   static bool Usable(const Collider* c, uint32_t mask);
+  // What the contact pass knows of a collider that can touch this frame.
+  struct Live {
+    Collider* c;
+    const GameObject* object;
+    Vec2 centre;
+    float radius;  // circles; < 0 for boxes
+    Vec2 extent;   // boxes: full width and height
+    bool reports;
+  };
   std::vector<Collider*> colliders_;
   std::vector<Collider*> active_;                        // of active objects, in creation order: what queries scan
   std::vector<std::pair<uint64_t, uint64_t>> contacts_;  // ordered pairs of collider orders
+  // The contact pass's working lists, kept between frames so a frame allocates nothing.
+  std::vector<Live> live_;
+  std::vector<size_t> reporters_;
+  std::vector<std::pair<uint64_t, uint64_t>> now_;
+  std::vector<std::pair<Collider*, Collider*>> began_;
   std::vector<std::string> layerNames_{"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
   uint64_t nextOrder_ = 1;
 };
