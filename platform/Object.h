@@ -126,6 +126,7 @@ class GameObject {
 
  private:
   friend class Scene;
+  friend class TweenEngine;
   void AttachComponent(std::unique_ptr<Component> c);
   void PropagateActive(bool wasActive);
   // Brings the effective flag of this subtree up to date and tells the scene's lists.
@@ -148,6 +149,7 @@ class GameObject {
   void MakeWorld(uint64_t parentStamp) const;
 
   mutable WorldCache world_;
+  int tweening_ = 0;  // live tweens aimed at this object, so asking whether any is free
   Scene* scene_;
   uint64_t id_;
   bool activeSelf_ = true;

@@ -116,6 +116,7 @@ Tween& TweenEngine::Add(GameObject* t, TweenProp p, Vec3 to, float duration) {
   Tween& tw = tweens_.back();
   tw.id = nextId_++;
   tw.target = t;
+  if (t) ++t->tweening_;
   tw.prop = p;
   tw.to = to;
   tw.duration = duration;
@@ -282,7 +283,7 @@ void TweenEngine::Step(float dt, float unscaledDt) {
       if (tw.duration <= 0) break;  // an endless zero-length loop must not spin
     }
     if (done && !tw.killed) {
-      tw.killed = true;
+      MarkKilled(tw);
       if (tw.onComplete) {
         auto f = std::move(tw.onComplete);
         f();
@@ -315,7 +316,7 @@ int TweenEngine::Kill(GameObject* target, bool complete) {
   int n = 0;
   for (auto& tw : tweens_) {
     if (tw.killed || tw.target != target) continue;
-    tw.killed = true;
+    MarkKilled(tw);
     ++n;
     if (complete) {
       if (!tw.started) Begin(tw);
@@ -332,17 +333,25 @@ int TweenEngine::Kill(GameObject* target, bool complete) {
 
 void TweenEngine::KillId(uint64_t id) {
   for (auto& tw : tweens_)
-    if (tw.id == id) tw.killed = true;
+    if (tw.id == id) MarkKilled(tw);
+}
+
+void TweenEngine::MarkKilled(Tween& tw) {
+  if (tw.killed) return;
+  tw.killed = true;
+  if (tw.target) --tw.target->tweening_;
 }
 
 void TweenEngine::KillAll() {
+  for (auto& tw : tweens_) MarkKilled(tw);
   tweens_.clear();
   delayed_.clear();
 }
 
 bool TweenEngine::IsTweening(GameObject* target) const {
-  for (auto& tw : tweens_)
-    if (!tw.killed && tw.target == target) return true;
+  if (target) return target->tweening_ > 0;
+  for (auto& tw : tweens_)  // value tweens with no owner
+    if (!tw.killed && !tw.target) return true;
   return false;
 }
 
@@ -355,7 +364,7 @@ int TweenEngine::Count() const {
 void TweenEngine::ForgetTarget(GameObject* target) {
   for (auto& tw : tweens_)
     if (tw.target == target) {
-      tw.killed = true;
+      MarkKilled(tw);
       tw.onComplete = nullptr;
       tw.target = nullptr;
     }

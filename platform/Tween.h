@@ -159,6 +159,8 @@ class TweenEngine {
 
  private:
   Tween& Add(GameObject* t, TweenProp p, Vec3 to, float duration);
+  // Every tween ends through here, so each target's count of live tweens stays true.
+  void MarkKilled(Tween& tw);
   void Apply(Tween& tw, float eased);
   void Begin(Tween& tw);
   Vec3 Current(const Tween& tw) const;
