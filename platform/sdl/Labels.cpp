@@ -15,7 +15,9 @@ namespace ww {
 namespace {
 
 constexpr size_t kMaxLabels = 512;
-constexpr size_t kLabelBudgetBytes = size_t(16) << 20;
+// The busiest board fills the 512 labels with about 5.5 MB: the cap on their number binds
+// first, and this one keeps a screen of large lettering from growing past it.
+constexpr size_t kLabelBudgetBytes = size_t(8) << 20;
 
 // Faces that cover Korean, Japanese, Chinese and Latin, where the desktop and phones keep them.
 const char* const kFallbacks[] = {

@@ -16,7 +16,10 @@ namespace ww {
 
 namespace {
 
-constexpr size_t kBudgetBytes = size_t(48) << 20;
+// The window's whole budget is 120 MB. Three minutes of the busiest board keep about 24 MB
+// of rasters in use and the rest of the process needs about 50 MB, so this, the turned
+// copies' 12 MB and the labels' 8 MB add up to what a phone can spare even at their worst.
+constexpr size_t kBudgetBytes = size_t(40) << 20;
 constexpr int kMaxSide = 4096;
 // A bucket wanted this many times while a bigger texture stood in gets its own raster:
 // long enough that a tween passing through does not cause one, short enough that a
