@@ -154,24 +154,34 @@ bool Painter::Paint(Scene& scene, int outW, int outH, bool onlyWhenChanged) {
   const bool sameGround = background == lastBackground_ && outW == lastW_ && outH == lastH_;
   const size_t still = sameGround ? SamePrefix(marks, lastMarks_) : 0;
   const bool unchanged = sameGround && still == marks.size() && still == lastMarks_.size() && frame_ > 0;
-  lastMarks_ = std::move(marks);
   lastBackground_ = background;
   lastW_ = outW;
   lastH_ = outH;
-  if (onlyWhenChanged && unchanged) return false;
+  if (onlyWhenChanged && unchanged) {
+    lastMarks_ = std::move(marks);
+    return false;
+  }
 
   ++frame_;
   Letterbox lb = Letterbox::Fit(outW, outH);
+  if (output_) {
+    PaintChanges(list, marks, still, sameGround, background, lb);
+  } else {
+    PaintAll(list, still, background, lb);
+  }
+  lastMarks_ = std::move(marks);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  Settle();
+  pictures_->Trim(frame_);
+  if (turns_) turns_->Trim(frame_);
+  return true;
+}
+
+void Painter::PaintAll(const std::vector<DrawItem>& list, size_t still, Color background, const Letterbox& lb) {
   size_t from = 0, build = 0;
-  if (still_) from = still_->Begin(still, outW, outH, &build);
+  if (still_) from = still_->Begin(still, lastW_, lastH_, &build);
   const bool building = build > 0 && still_->StartBuilding();
-  if (from == 0 && output_) {
-    PixelsOut px;
-    SurfacePixels(output_, &px);
-    const PixelRect whole{0, 0, output_->w, output_->h};
-    BlendFill(px, whole, whole, Argb(kBars));
-    BlendFill(px, whole, ToPixelRect(CanvasArea(lb)), Argb(ToSdl({background.r, background.g, background.b, 1})));
-  } else if (from == 0) {
+  if (from == 0) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, 255);
@@ -181,17 +191,108 @@ bool Painter::Paint(Scene& scene, int outW, int outH, bool onlyWhenChanged) {
     SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, 255);
     SDL_RenderFillRect(renderer_, &area);
   }
+  const SDL_Rect area = CanvasArea(lb);
   if (building) {
-    DrawItems(list, 0, build, lb);
+    DrawItems(list, 0, build, lb, area);
     still_->FinishBuilding(build);
     from = build;
   }
-  DrawItems(list, from, list.size(), lb);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  Settle();
-  pictures_->Trim(frame_);
-  if (turns_) turns_->Trim(frame_);
-  return true;
+  DrawItems(list, from, list.size(), lb, area);
+}
+
+void Painter::PaintChanges(const std::vector<DrawItem>& list, const std::vector<DrawMark>& marks, size_t still,
+                           bool sameGround, Color background, const Letterbox& lb) {
+  const SDL_Rect area = CanvasArea(lb);
+  size_t build = 0;
+  const size_t kept = still_->Reuse(still, lastW_, lastH_, &build);
+  bool full = !sameGround || build > 0 || lastBounds_.size() != lastMarks_.size();
+  bounds_.resize(list.size());
+  if (!full) {
+    // An item whose mark is as it was, in the same order among the others that are, covers
+    // the same pixels as last frame; everything else is redrawn where it was and where it is.
+    lastIndex_.clear();
+    for (size_t j = 0; j < lastMarks_.size(); ++j) lastIndex_[lastMarks_[j].c] = j;
+    matched_.assign(lastMarks_.size(), 0);
+    damage_.Reset(lastW_, lastH_);
+    size_t lastOld = 0;
+    bool any = false;
+    for (size_t i = 0; i < list.size(); ++i) {
+      auto it = lastIndex_.find(marks[i].c);
+      if (it != lastIndex_.end() && lastMarks_[it->second] == marks[i] && (!any || it->second > lastOld)) {
+        bounds_[i] = lastBounds_[it->second];
+        matched_[it->second] = 1;
+        lastOld = it->second;
+        any = true;
+      } else {
+        bounds_[i] = BoundsOf(list[i], lb, area);
+        damage_.Add(bounds_[i]);
+      }
+    }
+    for (size_t j = 0; j < lastMarks_.size(); ++j)
+      if (!matched_[j]) damage_.Add(lastBounds_[j]);
+    // Most of the frame changed: one pass over all of it costs less than many pieces.
+    full = damage_.Share() > 0.6f;
+  }
+  PixelsOut px;
+  SurfacePixels(output_, &px);
+  const uint32_t ground = Argb(ToSdl({background.r, background.g, background.b, 1}));
+  if (full) {
+    for (size_t i = 0; i < list.size(); ++i) bounds_[i] = BoundsOf(list[i], lb, area);
+    const PixelRect whole{0, 0, output_->w, output_->h};
+    size_t from = kept;
+    if (kept > 0) {
+      still_->CopyInto(whole);
+    } else {
+      BlendFill(px, whole, whole, Argb(kBars));
+      BlendFill(px, whole, ToPixelRect(area), ground);
+    }
+    if (build > 0) {
+      DrawItems(list, 0, build, lb, area);
+      still_->Keep(build);
+      from = build;
+    }
+    DrawItems(list, from, list.size(), lb, area);
+  } else {
+    for (const PixelRect& r : damage_.Rects()) {
+      SDL_Rect piece{r.x, r.y, r.w, r.h}, inside;
+      if (!SDL_IntersectRect(&piece, &area, &inside)) continue;
+      Settle();
+      if (kept > 0)
+        still_->CopyInto(ToPixelRect(inside));
+      else
+        BlendFill(px, ToPixelRect(inside), ToPixelRect(inside), ground);
+      DrawItems(list, kept, list.size(), lb, inside);
+    }
+  }
+  lastBounds_.swap(bounds_);
+}
+
+PixelRect Painter::BoundsOf(const DrawItem& d, const Letterbox& lb, const SDL_Rect& area) {
+  if (d.color.a <= 0.002f || d.rect.w <= 0 || d.rect.h <= 0) return {};
+  SDL_FRect box = lb.ToPixels(d.rect);
+  float cx = box.x + box.w / 2, cy = box.y + box.h / 2;  // what it turns about
+  SDL_FRect drawn = box;
+  if (d.kind == DrawItem::Label) {
+    SDL_Texture* tex = nullptr;
+    if (!PlaceLabel(d, lb, &tex, &drawn)) return {};
+  }
+  // The turned box's corners, and a pixel or two for rounding to whole pixels and the
+  // soft edge of a resample.
+  const float rad = d.rotation * kDegToRad, c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
+  const float dx = drawn.x + drawn.w / 2 - cx, dy = drawn.y + drawn.h / 2 - cy;
+  const float mx = cx + dx * std::cos(rad) + dy * std::sin(rad), my = cy - dx * std::sin(rad) + dy * std::cos(rad);
+  const float ex = (drawn.w * c + drawn.h * s) / 2 + 2, ey = (drawn.w * s + drawn.h * c) / 2 + 2;
+  SDL_Rect r{int(std::floor(mx - ex)), int(std::floor(my - ey)), 0, 0};
+  r.w = int(std::ceil(mx + ex)) - r.x;
+  r.h = int(std::ceil(my + ey)) - r.y;
+  SDL_Rect out;
+  if (!SDL_IntersectRect(&r, &area, &out)) return {};
+  if (d.clipped) {
+    SDL_Rect clip = PixelClip(d, lb), both;
+    if (!SDL_IntersectRect(&out, &clip, &both)) return {};
+    out = both;
+  }
+  return ToPixelRect(out);
 }
 
 SDL_Rect Painter::CanvasArea(const Letterbox& lb) {
@@ -199,23 +300,33 @@ SDL_Rect Painter::CanvasArea(const Letterbox& lb) {
           int(std::lround(kCanvasHeight * lb.scale))};
 }
 
-void Painter::DrawItems(const std::vector<DrawItem>& list, size_t from, size_t to, const Letterbox& lb) {
-  const SDL_Rect area = CanvasArea(lb);
+SDL_Rect Painter::PixelClip(const DrawItem& d, const Letterbox& lb) {
+  SDL_FRect c = lb.ToPixels(d.clip);
+  SDL_Rect px{int(std::floor(c.x)), int(std::floor(c.y)), 0, 0};
+  px.w = int(std::ceil(c.x + c.w)) - px.x;
+  px.h = int(std::ceil(c.y + c.h)) - px.y;
+  return px;
+}
+
+void Painter::DrawItems(const std::vector<DrawItem>& list, size_t from, size_t to, const Letterbox& lb,
+                        const SDL_Rect& area) {
+  const bool pieces = output_ && bounds_.size() == list.size();  // only what meets the area is drawn
   SetClip(area);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   bool clipping = false;  // a mask's clip is set instead of the canvas area
   for (size_t i = from; i < to; ++i) {
     const DrawItem& d = list[i];
     if (d.color.a <= 0.002f) continue;
+    if (pieces) {
+      const PixelRect& b = bounds_[i];
+      if (b.w <= 0 || b.x >= area.x + area.w || b.x + b.w <= area.x || b.y >= area.y + area.h || b.y + b.h <= area.y)
+        continue;
+    }
     if (d.clipped) {
       if (d.rotation == 0 && (d.rect.x > d.clip.x + d.clip.w || d.rect.x + d.rect.w < d.clip.x ||
                               d.rect.y > d.clip.y + d.clip.h || d.rect.y + d.rect.h < d.clip.y))
         continue;  // scrolled out of its view
-      SDL_FRect c = lb.ToPixels(d.clip);
-      SDL_Rect px{int(std::floor(c.x)), int(std::floor(c.y)), 0, 0};
-      px.w = int(std::ceil(c.x + c.w)) - px.x;
-      px.h = int(std::ceil(c.y + c.h)) - px.y;
-      SDL_Rect both;
+      SDL_Rect px = PixelClip(d, lb), both;
       if (!SDL_IntersectRect(&px, &area, &both)) continue;
       SetClip(both);
       clipping = true;
@@ -456,15 +567,15 @@ bool Painter::BlendTexture(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRec
   return true;
 }
 
-void Painter::DrawLabel(const DrawItem& d, const Letterbox& lb) {
+bool Painter::PlaceLabel(const DrawItem& d, const Letterbox& lb, SDL_Texture** tex, SDL_FRect* dst) {
   auto* t = static_cast<Text*>(d.c);
-  if (t->text.empty()) return;
+  if (t->text.empty()) return false;
   float ratio = t->size.y != 0 ? d.rect.h / std::fabs(t->size.y) : 1;
   LabelStyle st;
   st.text = t->text;
   st.font = t->font;
   st.px = int(std::lround(t->fontSize * ratio * lb.scale));
-  if (st.px < 2) return;  // too small to read; skip rather than open a font for it
+  if (st.px < 2) return false;  // too small to read; skip rather than open a font for it
   st.bold = t->bold;
   if (t->outlineWidth > 0 && t->outlineColor.a > 0) {
     st.outlinePx = std::max(1, int(std::lround(t->outlineWidth * ratio * lb.scale)));
@@ -477,17 +588,27 @@ void Painter::DrawLabel(const DrawItem& d, const Letterbox& lb) {
   if (t->bestFit)
     st.px = labels_->FitPx(st, int(box.w), int(box.h), int(std::lround(t->minFontSize * ratio * lb.scale)));
   const LabelCache::Rendered* r = labels_->Get(st);
-  if (!r) return;
+  if (!r) return false;
   float x = t->align == TextAlign::Left    ? box.x
             : t->align == TextAlign::Right ? box.x + box.w - r->w
                                            : box.x + (box.w - r->w) / 2;
-  SDL_FRect dst{x, box.y + (box.h - r->h) / 2, float(r->w), float(r->h)};
-  if (output_ && d.rotation == 0 && BlendTexture(r->tex, {0, 0, r->w, r->h}, dst, {1, 1, 1, d.color.a}, false)) return;
+  *dst = {x, box.y + (box.h - r->h) / 2, float(r->w), float(r->h)};
+  *tex = r->tex;
+  return true;
+}
+
+void Painter::DrawLabel(const DrawItem& d, const Letterbox& lb) {
+  SDL_Texture* tex = nullptr;
+  SDL_FRect dst;
+  if (!PlaceLabel(d, lb, &tex, &dst)) return;
+  const int w = int(dst.w), h = int(dst.h);
+  if (output_ && d.rotation == 0 && BlendTexture(tex, {0, 0, w, h}, dst, {1, 1, 1, d.color.a}, false)) return;
   queued_ = true;
+  SDL_FRect box = lb.ToPixels(d.rect);
   SDL_FPoint centre{box.x + box.w / 2 - dst.x, box.y + box.h / 2 - dst.y};
-  SDL_SetTextureColorMod(r->tex, 255, 255, 255);
-  SDL_SetTextureAlphaMod(r->tex, c.a);
-  SDL_RenderCopyExF(renderer_, r->tex, nullptr, &dst, -d.rotation, &centre, SDL_FLIP_NONE);
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, ToSdl(d.color).a);
+  SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -d.rotation, &centre, SDL_FLIP_NONE);
 }
 
 }  // namespace ww

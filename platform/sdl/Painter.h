@@ -5,10 +5,13 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Math.h"
 #include "platform/UI.h"
+#include "platform/sdl/Blend.h"
+#include "platform/sdl/Damage.h"
 #include "platform/sdl/DrawMarks.h"
 
 namespace ww {
@@ -50,10 +53,21 @@ class Painter {
 
  private:
   static SDL_Rect CanvasArea(const Letterbox& lb);
-  void DrawItems(const std::vector<DrawItem>& list, size_t from, size_t to, const Letterbox& lb);
+  // Through the renderer: everything, over the still layer where it holds.
+  void PaintAll(const std::vector<DrawItem>& list, size_t still, Color background, const Letterbox& lb);
+  // Into the output's pixels: only where something changed since the last frame.
+  void PaintChanges(const std::vector<DrawItem>& list, const std::vector<DrawMark>& marks, size_t still,
+                    bool sameGround, Color background, const Letterbox& lb);
+  // The output pixels an item can touch (empty when it draws nothing).
+  PixelRect BoundsOf(const DrawItem& d, const Letterbox& lb, const SDL_Rect& area);
+  static SDL_Rect PixelClip(const DrawItem& d, const Letterbox& lb);
+  // The items from..to drawn inside area (the canvas, or a changed piece of it).
+  void DrawItems(const std::vector<DrawItem>& list, size_t from, size_t to, const Letterbox& lb, const SDL_Rect& area);
   void DrawSprite(const DrawItem& d, const Letterbox& lb);
   void DrawPicture(const DrawItem& d, const Letterbox& lb);
   void DrawLabel(const DrawItem& d, const Letterbox& lb);
+  // A label's rendered texture and where it lands; false when it draws nothing.
+  bool PlaceLabel(const DrawItem& d, const Letterbox& lb, SDL_Texture** tex, SDL_FRect* dst);
   // A textured (or, with no texture, plain) rectangle with fill, rotation and rounding.
   struct Shape {
     SDL_FRect dst;
@@ -89,6 +103,11 @@ class Painter {
   std::unique_ptr<StillLayer> still_;  // likewise
   uint64_t frame_ = 0;
   std::vector<DrawMark> lastMarks_;  // the last frame asked for, painted or not
+  // Drawing only the changes: each item's pixels, this frame's and the last painted one's.
+  std::vector<PixelRect> bounds_, lastBounds_;
+  std::unordered_map<const Component*, size_t> lastIndex_;
+  std::vector<char> matched_;
+  Damage damage_;
   Color lastBackground_;
   int lastW_ = 0, lastH_ = 0;
 };

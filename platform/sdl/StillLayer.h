@@ -1,12 +1,14 @@
 #pragma once
 // The bottom of the picture that has not changed since the last frame (the background, the
 // road, the slots and whatever else stands still under what moves), kept as one opaque
-// layer: drawn in software it is then one copy a frame instead of a pass per picture.
+// layer: drawn in software it is then one copy instead of a pass per picture.
 #include <SDL.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "platform/sdl/Blend.h"
 
 namespace ww {
 
@@ -19,14 +21,23 @@ class StillLayer {
   StillLayer(const StillLayer&) = delete;
 
   // Given how many items from the bottom are as they were last frame: returns how many are
-  // already in the layer (then the layer has been copied to the output and only the rest
-  // is to be drawn), or 0 with `build` set to how many items should go into a new layer
-  // (0: none; draw everything directly).
+  // already in the layer, or 0 with `build` set to how many items should go into a new
+  // layer (0: none; draw everything directly).
+  size_t Reuse(size_t still, int outW, int outH, size_t* build);
+
+  // With a texture: Reuse, and when the layer can be used it is copied to the output (only
+  // the rest is then to be drawn). Start makes the new layer the drawing target (after
+  // Begin asked for one; false when none can be made), Finish goes back to the output with
+  // the layer copied into it.
   size_t Begin(size_t still, int outW, int outH, size_t* build);
-  // The new layer as the drawing target (after Begin asked for one), then back to the
-  // output with the layer copied into it. Start returns false when no layer can be made.
   bool StartBuilding();
   void FinishBuilding(size_t count);
+
+  // With an output surface: the output as it is now becomes the layer, holding `count`
+  // items; and the layer's pixels inside r copied back into the output.
+  void Keep(size_t count);
+  void CopyInto(const PixelRect& r);
+
   // Forgets the layer (the output changed under it).
   void Drop();
 

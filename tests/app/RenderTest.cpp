@@ -273,49 +273,61 @@ TEST(RenderTest, ATurnedPictureLandsTurnedWithNoDarkRim) {
   }
 }
 
-// The still bottom of the picture is kept between frames; whatever changes above or inside
-// it, a frame must look exactly as one drawn afresh.
+// The still bottom of the picture is kept between frames, and only what changed is drawn
+// again; whatever changes, above, inside or under what stays, a frame must look exactly as
+// one drawn afresh.
 TEST(RenderTest, AFrameOverAKeptStillLayerLooksAsIfDrawnAfresh) {
+  struct Board {
+    SpriteRenderer *ground, *road;
+    Image *walker, *cover;  // the cover stays, half over the walker
+    Text* title;
+  };
   struct Case {
     const char* what;
-    std::function<void(SpriteRenderer* ground, SpriteRenderer* road, Image* walker, int step)> change;
+    std::function<void(Board& b, int step)> change;
   } cases[] = {
-      {"the top moves", [](SpriteRenderer*, SpriteRenderer*, Image* w,
-                           int step) { w->gameObject->transform.localPosition.x += 50.f * step; }},
-      {"the top turns", [](SpriteRenderer*, SpriteRenderer*, Image* w,
-                           int step) { w->gameObject->transform.localRotation += 40.f * step; }},
-      {"the road fades", [](SpriteRenderer*, SpriteRenderer* r, Image*, int step) { r->color.a = 1 - 0.3f * step; }},
-      {"the ground goes", [](SpriteRenderer* g, SpriteRenderer*, Image*, int) { g->gameObject->SetActive(false); }},
+      {"the top moves", [](Board& b, int step) { b.walker->gameObject->transform.localPosition.x += 50.f * step; }},
+      {"the top turns", [](Board& b, int step) { b.walker->gameObject->transform.localRotation += 40.f * step; }},
+      {"the road fades", [](Board& b, int step) { b.road->color.a = 1 - 0.3f * step; }},
+      {"the ground goes", [](Board& b, int) { b.ground->gameObject->SetActive(false); }},
+      {"the road goes under the ground", [](Board& b, int step) { b.road->sortingOrder = step == 1 ? 1 : -1; }},
+      {"what lay under the cover goes", [](Board& b, int step) { b.walker->gameObject->SetActive(step == 1); }},
       {"a label comes",
-       [](SpriteRenderer*, SpriteRenderer*, Image* w, int step) {
-         if (step == 2) w->gameObject->AddComponent<Text>()->text = "Stage 3";
+       [](Board& b, int step) {
+         if (step == 2) b.walker->gameObject->AddComponent<Text>()->text = "Stage 3";
        }},
+      {"a title grows past its box",
+       [](Board& b, int step) { b.title->text = step == 1 ? "Stage 3 of the long" : "Stage 3"; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScratchDir dir;
     Stage st;
-    SpriteRenderer* ground = st.Sprite("sprites/slider_track.svg", {0, 2, 0});
-    ground->size = {9, 1};
-    SpriteRenderer* road = st.Sprite("sprites/slider_fill.svg", {0, -2, 0});
-    road->size = {9, 1};
-    road->sortingOrder = 1;
-    Image* walker = st.Picture("sprites/icon_star.svg", {340, 900}, {200, 200});
+    Board b;
+    b.ground = st.Sprite("sprites/slider_track.svg", {0, 2, 0});
+    b.ground->size = {9, 1};
+    b.road = st.Sprite("sprites/slider_fill.svg", {0, -2, 0});
+    b.road->size = {9, 1};
+    b.road->sortingOrder = 1;
+    b.walker = st.Picture("sprites/icon_star.svg", {340, 900}, {200, 200});
+    b.cover = st.Picture("sprites/btn_wide.svg", {440, 960}, {300, 120}, {1, 1, 1, 0.7f});
+    b.title = st.Label("Stage 3", {540, 600}, 80);
+    b.title->size = {300, 100};
     auto kept = Headless(540, 960);
     std::string keptPath = ShotPath(dir, "render_kept.png"), freshPath = ShotPath(dir, "render_fresh.png"), err;
     // Frames 1 and 2 alike (the second keeps the layer), then two changed frames.
     for (int frame = 0; frame < 4; ++frame) {
-      if (frame >= 2) c.change(ground, road, walker, frame - 1);
+      if (frame >= 2) c.change(b, frame - 1);
       ASSERT_TRUE(kept->SaveScreenshot(st.s, keptPath, &err)) << err;
     }
     auto fresh = Headless(540, 960);
     ASSERT_TRUE(fresh->SaveScreenshot(st.s, freshPath, &err)) << err;
-    PngImage a, b;
-    ASSERT_TRUE(ReadPng(keptPath, a));
-    ASSERT_TRUE(ReadPng(freshPath, b));
-    ASSERT_EQ(a.pixels.size(), b.pixels.size());
+    PngImage x, y;
+    ASSERT_TRUE(ReadPng(keptPath, x));
+    ASSERT_TRUE(ReadPng(freshPath, y));
+    ASSERT_EQ(x.pixels.size(), y.pixels.size());
     size_t differ = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i) differ += !(a.pixels[i] == b.pixels[i]);
+    for (size_t i = 0; i < x.pixels.size(); ++i) differ += !(x.pixels[i] == y.pixels[i]);
     EXPECT_EQ(differ, 0u);
   }
 }
