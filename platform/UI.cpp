@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/Scene.h"
 
@@ -10,6 +12,22 @@ namespace ww {
 namespace {
 
 constexpr float kDegToRad = 3.14159265358979f / 180.f;
+
+// The draw list asks every component of every object what it is, every frame. The kinds it
+// looks for are final, so one look at the type says it, where a cast walks the whole class
+// tree of each behaviour it meets.
+template <class T>
+T* Exactly(Component* c) {
+  static_assert(std::is_final_v<T>);
+  return &typeid(*c) == &typeid(T) ? static_cast<T*>(c) : nullptr;
+}
+
+template <class T>
+T* Find(const GameObject* o) {
+  for (auto& c : o->components())
+    if (T* t = Exactly<T>(c.get())) return t;
+  return nullptr;
+}
 
 // Where an object's centre sits on the canvas, and the scale and turn its children inherit.
 struct Placement {
@@ -21,13 +39,13 @@ struct Placement {
 
 bool HasCanvasAbove(const GameObject* o) {
   for (const GameObject* p = o->parent(); p; p = p->parent())
-    if (p->GetComponent<Canvas>()) return true;
+    if (Find<Canvas>(p)) return true;
   return false;
 }
 
 // A canvas root (or a loose root with no canvas at all) is the origin of its children:
 // the canvas's top-left corner moved by the root's own position.
-bool IsCanvasRoot(const GameObject* o) { return !o->parent() || (o->GetComponent<Canvas>() && !HasCanvasAbove(o)); }
+bool IsCanvasRoot(const GameObject* o) { return !o->parent() || (Find<Canvas>(o) && !HasCanvasAbove(o)); }
 
 Placement RootPlacement(const GameObject* o) {
   const Transform& t = o->transform;
@@ -84,20 +102,24 @@ struct Inherited {
 };
 
 void WalkCanvas(GameObject* o, const Placement& p, Inherited in, std::vector<CanvasEntry>& out) {
-  if (auto* g = o->GetComponent<CanvasGroup>()) {
-    in.alpha *= g->alpha;
-    in.groupsBlock = in.groupsBlock && g->blocksRaycasts;
+  for (auto& c : o->components()) {
+    if (auto* g = Exactly<CanvasGroup>(c.get())) {
+      in.alpha *= g->alpha;
+      in.groupsBlock = in.groupsBlock && g->blocksRaycasts;
+      break;
+    }
   }
   Inherited below = in;
   for (auto& c : o->components()) {
-    auto* gr = dynamic_cast<Graphic*>(c.get());
+    Graphic* gr = Exactly<Image>(c.get());
+    DrawItem::Kind kind = DrawItem::Picture;
+    if (!gr && (gr = Exactly<Text>(c.get()))) kind = DrawItem::Label;
     if (!gr) continue;
-    DrawItem::Kind kind = dynamic_cast<Text*>(gr) ? DrawItem::Label : DrawItem::Picture;
     Color col = gr->color;
     col.a *= in.alpha;
     Rect r = RectOf(*gr, p);
     out.push_back({{kind, gr, r, p.rotation, col, in.clipped, in.clip}, gr, gr->raycastTarget && in.groupsBlock});
-    if (o->GetComponent<RectMask>() && !below.clipped) {
+    if (!below.clipped && Find<RectMask>(o)) {
       below.clipped = true;
       below.clip = in.clipped ? Intersect(in.clip, r) : r;
     }
@@ -109,10 +131,10 @@ void WalkCanvas(GameObject* o, const Placement& p, Inherited in, std::vector<Can
 std::vector<GameObject*> CanvasRoots(Scene& scene) {
   std::vector<GameObject*> roots;
   for (auto& o : scene.objects())
-    if (!o->destroyed() && o->GetComponent<Canvas>() && !HasCanvasAbove(o.get()) && o->activeInHierarchy())
+    if (!o->destroyed() && o->activeInHierarchy() && Find<Canvas>(o.get()) && !HasCanvasAbove(o.get()))
       roots.push_back(o.get());
   std::stable_sort(roots.begin(), roots.end(), [](GameObject* a, GameObject* b) {
-    return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
+    return Find<Canvas>(a)->sortingOrder < Find<Canvas>(b)->sortingOrder;
   });
   return roots;
 }
@@ -303,7 +325,7 @@ std::vector<DrawItem> CollectDrawList(Scene& scene) {
       if (o->destroyed() || !o->activeInHierarchy()) continue;
       int index = 0;
       for (auto& c : o->components())
-        if (auto* s = dynamic_cast<SpriteRenderer*>(c.get())) sprites.push_back({s, o->id(), index++});
+        if (auto* s = Exactly<SpriteRenderer>(c.get())) sprites.push_back({s, o->id(), index++});
     }
     std::stable_sort(sprites.begin(), sprites.end(), [](const WorldSprite& a, const WorldSprite& b) {
       if (a.s->sortingOrder != b.s->sortingOrder) return a.s->sortingOrder < b.s->sortingOrder;

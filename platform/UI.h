@@ -30,7 +30,7 @@ class Camera : public Component {
   float PixelsPerUnit() const { return kCanvasHeight / (2 * orthographicSize); }
 };
 
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
  public:
   std::string sprite;  // resource path under assets/, e.g. "sprites/cat_0.svg"
   Color color;
@@ -39,7 +39,7 @@ class SpriteRenderer : public Component {
   bool flipX = false;
 };
 
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   int sortingOrder = 0;  // canvases draw after the world, lowest order first
 };
@@ -54,7 +54,7 @@ class Graphic : public Component {
 
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 
-class Image : public Graphic {
+class Image final : public Graphic {
  public:
   std::string sprite;  // empty draws a plain rectangle of the colour
   float fillAmount = 1;
@@ -65,7 +65,7 @@ class Image : public Graphic {
 
 enum class TextAlign { Left, Center, Right };
 
-class Text : public Graphic {
+class Text final : public Graphic {
  public:
   Text() { raycastTarget = false; }
   std::string text;
@@ -121,7 +121,7 @@ class EventSystem : public Behaviour {
 // Added for screens that fade or lock as a whole: every graphic below it draws with its
 // alpha multiplied in, and stops taking taps while blocksRaycasts is off. Buttons below a
 // group that is not interactable do not click.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
  public:
   float alpha = 1;
   bool blocksRaycasts = true;
@@ -142,7 +142,7 @@ std::vector<DrawItem> CollectDrawList(Scene& scene);
 
 // Added for scrolling views: everything below an object with a RectMask is drawn (and takes
 // taps) only inside that object's graphic.
-class RectMask : public Component {};
+class RectMask final : public Component {};
 
 // A control that follows the finger (a slider, a scrolling view). The event system hands
 // it the finger when a touch that began over it (or over a child) has moved past a small
