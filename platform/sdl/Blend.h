@@ -36,6 +36,12 @@ void BlendCopy(const PixelsOut& dst, const PixelRect& clip, const PixelsIn& src,
 // into what lies under it rather than into black.
 void BlendScaled(const PixelsOut& dst, const PixelRect& clip, const PixelsIn& src, const PixelRect& from,
                  const PixelRect& to, Tint tint, bool flipX);
+// src scaled to w x h pixels, mirrored left to right when flipX, turned by `degrees`
+// counter-clockwise as seen about its centre, which lands at (cx, cy): for a picture that
+// turns through a new size every frame, where keeping a turned copy would not pay.
+// Bilinear on premultiplied colour; outside the picture is nothing, so its edge is soft.
+void BlendTurned(const PixelsOut& dst, const PixelRect& clip, const PixelsIn& src, int w, int h, float degrees,
+                 float cx, float cy, Tint tint, bool flipX);
 // A plain rectangle of one colour (ARGB, its alpha included).
 void BlendFill(const PixelsOut& dst, const PixelRect& clip, const PixelRect& to, uint32_t argb);
 

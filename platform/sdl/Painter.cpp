@@ -213,6 +213,8 @@ void Painter::PaintChanges(const std::vector<DrawItem>& list, const std::vector<
     lastIndex_.clear();
     for (size_t j = 0; j < lastMarks_.size(); ++j) lastIndex_[lastMarks_[j].c] = j;
     matched_.assign(lastMarks_.size(), 0);
+    unchanged_.assign(list.size(), 0);
+    drawnWith_.assign(list.size(), 0);
     damage_.Reset(lastW_, lastH_);
     size_t lastOld = 0;
     bool any = false;
@@ -221,6 +223,8 @@ void Painter::PaintChanges(const std::vector<DrawItem>& list, const std::vector<
       if (it != lastIndex_.end() && lastMarks_[it->second] == marks[i] && (!any || it->second > lastOld)) {
         bounds_[i] = lastBounds_[it->second];
         matched_[it->second] = 1;
+        unchanged_[i] = 1;
+        if (it->second < lastDrawnWith_.size()) drawnWith_[i] = lastDrawnWith_[it->second];
         lastOld = it->second;
         any = true;
       } else {
@@ -237,6 +241,8 @@ void Painter::PaintChanges(const std::vector<DrawItem>& list, const std::vector<
   SurfacePixels(output_, &px);
   const uint32_t ground = Argb(ToSdl({background.r, background.g, background.b, 1}));
   if (full) {
+    unchanged_.assign(list.size(), 0);
+    drawnWith_.assign(list.size(), 0);
     for (size_t i = 0; i < list.size(); ++i) bounds_[i] = BoundsOf(list[i], lb, area);
     const PixelRect whole{0, 0, output_->w, output_->h};
     size_t from = kept;
@@ -253,18 +259,36 @@ void Painter::PaintChanges(const std::vector<DrawItem>& list, const std::vector<
     }
     DrawItems(list, from, list.size(), lb, area);
   } else {
-    for (const PixelRect& r : damage_.Rects()) {
-      SDL_Rect piece{r.x, r.y, r.w, r.h}, inside;
-      if (!SDL_IntersectRect(&piece, &area, &inside)) continue;
-      Settle();
-      if (kept > 0)
-        still_->CopyInto(ToPixelRect(inside));
-      else
-        BlendFill(px, ToPixelRect(inside), ToPixelRect(inside), ground);
-      DrawItems(list, kept, list.size(), lb, inside);
+    late_.clear();
+    RepaintDamage(list, kept, lb, area, ground);
+    // An item drawn again in pieces with another raster or turned copy than it was drawn
+    // with whole (it has settled at its size, or its turn is now kept) would show a seam
+    // along the pieces' edges: it is drawn again whole, once.
+    if (!late_.empty()) {
+      damage_.Reset(lastW_, lastH_);
+      for (size_t i : late_) damage_.Add(bounds_[i]);
+      late_.clear();
+      RepaintDamage(list, kept, lb, area, ground);
     }
   }
   lastBounds_.swap(bounds_);
+  lastDrawnWith_.swap(drawnWith_);
+}
+
+void Painter::RepaintDamage(const std::vector<DrawItem>& list, size_t kept, const Letterbox& lb, const SDL_Rect& area,
+                            uint32_t ground) {
+  PixelsOut px;
+  SurfacePixels(output_, &px);
+  for (const PixelRect& r : damage_.Rects()) {
+    SDL_Rect piece{r.x, r.y, r.w, r.h}, inside;
+    if (!SDL_IntersectRect(&piece, &area, &inside)) continue;
+    Settle();
+    if (kept > 0)
+      still_->CopyInto(ToPixelRect(inside));
+    else
+      BlendFill(px, ToPixelRect(inside), ToPixelRect(inside), ground);
+    DrawItems(list, kept, list.size(), lb, inside);
+  }
 }
 
 PixelRect Painter::BoundsOf(const DrawItem& d, const Letterbox& lb, const SDL_Rect& area) {
@@ -339,11 +363,15 @@ void Painter::DrawItems(const std::vector<DrawItem>& list, size_t from, size_t t
     if (d.rect.x + d.rect.w + reach < 0 || d.rect.x - reach > kCanvasWidth || d.rect.y + d.rect.h + reach < 0 ||
         d.rect.y - reach > kCanvasHeight || d.rect.w <= 0 || d.rect.h <= 0)
       continue;
+    current_ = pieces ? i : kNone;
+    const uintptr_t before = pieces ? drawnWith_[i] : 0;
     switch (d.kind) {
       case DrawItem::Sprite: DrawSprite(d, lb); break;
       case DrawItem::Picture: DrawPicture(d, lb); break;
       case DrawItem::Label: DrawLabel(d, lb); break;
     }
+    if (pieces && unchanged_.size() == list.size() && unchanged_[i] && drawnWith_[i] != before) late_.push_back(i);
+    current_ = kNone;
   }
 }
 
@@ -487,14 +515,18 @@ void Painter::DrawShape(SDL_Texture* tex, const Shape& s) {
     SDL_SetTextureAlphaMod(tex, 255);
   }
   queued_ = true;
+  DrewWith(tex, 2);
   SDL_RenderGeometry(renderer_, tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
 }
 
-SDL_Texture* Painter::Turned(SDL_Texture* tex, const Shape& s, SDL_Rect* dst) {
+SDL_Texture* Painter::Turned(SDL_Texture* tex, const Shape& s, SDL_Rect* dst, bool* oneOff) {
   if (!turns_ || !s.path) return nullptr;
   int w = int(std::lround(s.dst.w)), h = int(std::lround(s.dst.h)), bw = 0, bh = 0;
   if (w <= 0 || h <= 0 || w > 2048 || h > 2048) return nullptr;
-  SDL_Texture* turned = turns_->Get(*s.path, tex, w, h, s.rotation, s.flipX, frame_, &bw, &bh);
+  bool again = true;
+  SDL_Texture* turned = oneOff ? turns_->Find(*s.path, w, h, s.rotation, s.flipX, frame_, &bw, &bh, &again) : nullptr;
+  if (oneOff) *oneOff = !again;
+  if (!turned && again) turned = turns_->Get(*s.path, tex, w, h, s.rotation, s.flipX, frame_, &bw, &bh);
   if (!turned) return nullptr;
   // Whole pixels and the copy's own size: a plain copy, with no scaling.
   *dst = {int(std::lround(s.dst.x + s.dst.w / 2 - bw / 2.f)), int(std::lround(s.dst.y + s.dst.h / 2 - bh / 2.f)), bw,
@@ -504,7 +536,7 @@ SDL_Texture* Painter::Turned(SDL_Texture* tex, const Shape& s, SDL_Rect* dst) {
 
 bool Painter::DrawTurned(SDL_Texture* tex, const Shape& s) {
   SDL_Rect dst;
-  SDL_Texture* turned = Turned(tex, s, &dst);
+  SDL_Texture* turned = Turned(tex, s, &dst, nullptr);
   if (!turned) return false;
   const SDL_Color col = ToSdl(s.color);
   SDL_SetTextureColorMod(turned, col.r, col.g, col.b);
@@ -512,6 +544,10 @@ bool Painter::DrawTurned(SDL_Texture* tex, const Shape& s) {
   SDL_RenderCopy(renderer_, turned, nullptr, &dst);
   queued_ = true;
   return true;
+}
+
+void Painter::DrewWith(const void* what, uintptr_t how) {
+  if (current_ < drawnWith_.size()) drawnWith_[current_] = reinterpret_cast<uintptr_t>(what) ^ how;
 }
 
 void Painter::SetClip(const SDL_Rect& clip) {
@@ -538,17 +574,35 @@ bool Painter::BlendShape(SDL_Texture* tex, const Shape& s, SDL_Rect src, const S
     BlendFill(px, ToPixelRect(clip_), to, Argb(ToSdl(s.color)));
     return true;
   }
-  if (s.rotation == 0) return BlendTexture(tex, src, sub, s.color, s.flipX);
+  // A lean under half a turn step is drawn upright, as a turned copy at that step would be.
+  if (s.rotation == 0 || (!partial && TurnCache::StepOf(s.rotation) == 0))
+    return BlendTexture(tex, src, sub, s.color, s.flipX);
   if (partial) return false;
   SDL_Rect at;
-  SDL_Texture* turned = Turned(tex, s, &at);
-  if (!turned) return false;
-  return BlendTexture(turned, {0, 0, at.w, at.h}, {float(at.x), float(at.y), float(at.w), float(at.h)}, s.color, false);
+  bool oneOff = false;
+  if (SDL_Texture* turned = Turned(tex, s, &at, &oneOff))
+    return BlendTexture(turned, {0, 0, at.w, at.h}, {float(at.x), float(at.y), float(at.w), float(at.h)}, s.color,
+                        false);
+  if (!oneOff) return false;
+  // Not asked for in this turn and size lately (it spins or grows): turned straight into
+  // the frame, at the step a kept copy would have.
+  TextureRead read(tex);
+  if (!read.ok()) return false;
+  DrewWith(tex, 1);
+  PixelsOut px;
+  SurfacePixels(output_, &px);
+  Settle();
+  const SDL_Color c = ToSdl(s.color);
+  BlendTurned(px, ToPixelRect(clip_), read.pixels(), int(std::lround(s.dst.w)), int(std::lround(s.dst.h)),
+              float(TurnCache::StepOf(s.rotation)) * TurnCache::kStepDegrees, s.dst.x + s.dst.w / 2,
+              s.dst.y + s.dst.h / 2, {c.r, c.g, c.b, c.a}, s.flipX);
+  return true;
 }
 
 bool Painter::BlendTexture(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& to, Color tint, bool flipX) {
   TextureRead read(tex);
   if (!read.ok()) return false;
+  DrewWith(tex, 0);
   PixelsOut px;
   SurfacePixels(output_, &px);
   Settle();

@@ -58,6 +58,11 @@ class Painter {
   // Into the output's pixels: only where something changed since the last frame.
   void PaintChanges(const std::vector<DrawItem>& list, const std::vector<DrawMark>& marks, size_t still,
                     bool sameGround, Color background, const Letterbox& lb);
+  // The damaged pieces drawn again over the still layer (or the bare ground).
+  void RepaintDamage(const std::vector<DrawItem>& list, size_t kept, const Letterbox& lb, const SDL_Rect& area,
+                     uint32_t ground);
+  // What the item being drawn was drawn with (a texture, how), to notice it changing.
+  void DrewWith(const void* what, uintptr_t how);
   // The output pixels an item can touch (empty when it draws nothing).
   PixelRect BoundsOf(const DrawItem& d, const Letterbox& lb, const SDL_Rect& area);
   static SDL_Rect PixelClip(const DrawItem& d, const Letterbox& lb);
@@ -82,8 +87,9 @@ class Painter {
   };
   void DrawShape(SDL_Texture* tex, const Shape& s);
   void DrawPlaceholder(const Shape& s);
-  // A whole picture's turned copy and where it lands; nullptr when it cannot be had.
-  SDL_Texture* Turned(SDL_Texture* tex, const Shape& s, SDL_Rect* dst);
+  // A whole picture's turned copy and where it lands; nullptr when it cannot be had. With
+  // oneOff, a copy is made only for a turn and size asked for lately (*oneOff tells when not).
+  SDL_Texture* Turned(SDL_Texture* tex, const Shape& s, SDL_Rect* dst, bool* oneOff);
   // A whole picture turned through the cache of turned copies; false when it cannot be.
   bool DrawTurned(SDL_Texture* tex, const Shape& s);
   // Into the output's pixels directly; false when the item is for SDL to draw.
@@ -106,7 +112,11 @@ class Painter {
   // Drawing only the changes: each item's pixels, this frame's and the last painted one's.
   std::vector<PixelRect> bounds_, lastBounds_;
   std::unordered_map<const Component*, size_t> lastIndex_;
-  std::vector<char> matched_;
+  std::vector<char> matched_, unchanged_;
+  std::vector<uintptr_t> drawnWith_, lastDrawnWith_;
+  std::vector<size_t> late_;  // unchanged items drawn in pieces with something new
+  static constexpr size_t kNone = ~size_t(0);
+  size_t current_ = kNone;  // the item being drawn, when only the changes are
   Damage damage_;
   Color lastBackground_;
   int lastW_ = 0, lastH_ = 0;

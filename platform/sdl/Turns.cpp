@@ -93,18 +93,38 @@ bool TurnCache::Readable(SDL_Renderer* r) {
   return r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
+int TurnCache::StepOf(float degrees) {
+  int step = int(std::lround(degrees / kStepDegrees)) % kSteps;
+  return step < 0 ? step + kSteps : step;
+}
+
+SDL_Texture* TurnCache::Find(const std::string& path, int w, int h, float degrees, bool flipX, uint64_t frame,
+                             int* boxW, int* boxH, bool* again) {
+  Key key{path, w, h, StepOf(degrees), flipX};
+  if (auto it = turned_.find(key); it != turned_.end()) {
+    it->second.lastUsed = frame;
+    *boxW = it->second.w;
+    *boxH = it->second.h;
+    *again = true;
+    return it->second.tex;
+  }
+  auto [it, first] = asked_.try_emplace(std::move(key), frame);
+  // Asked for in the last frame drawn, or the one before: it is holding still.
+  *again = !first && it->second + 2 >= frame;
+  it->second = frame;
+  return nullptr;
+}
+
 SDL_Texture* TurnCache::Get(const std::string& path, SDL_Texture* source, int w, int h, float degrees, bool flipX,
                             uint64_t frame, int* boxW, int* boxH) {
-  int step = int(std::lround(degrees / kStepDegrees)) % kSteps;
-  if (step < 0) step += kSteps;
-  Key key{path, w, h, step, flipX};
+  Key key{path, w, h, StepOf(degrees), flipX};
   if (auto it = turned_.find(key); it != turned_.end()) {
     it->second.lastUsed = frame;
     *boxW = it->second.w;
     *boxH = it->second.h;
     return it->second.tex;
   }
-  SDL_Texture* tex = Make(source, w, h, step, flipX, boxW, boxH);
+  SDL_Texture* tex = Make(source, w, h, key.step, flipX, boxW, boxH);
   if (!tex) return nullptr;
   size_t bytes = size_t(*boxW) * size_t(*boxH) * 4;
   turned_[key] = {tex, *boxW, *boxH, bytes, frame};
@@ -134,6 +154,7 @@ SDL_Texture* TurnCache::Make(SDL_Texture* source, int w, int h, int step, bool f
 }
 
 void TurnCache::Trim(uint64_t frame) {
+  if (asked_.size() > 256) std::erase_if(asked_, [frame](const auto& kv) { return kv.second + 2 < frame; });
   if (bytes_ <= kBudgetBytes) return;
   // Oldest first, down to three quarters of the budget, so trimming is not a per-frame cost.
   std::vector<std::map<Key, Entry>::iterator> order;

@@ -26,6 +26,13 @@ class TurnCache {
   // gets the turned copy's size. nullptr when the source cannot be read.
   SDL_Texture* Get(const std::string& path, SDL_Texture* source, int w, int h, float degrees, bool flipX,
                    uint64_t frame, int* boxW, int* boxH);
+  // The copy Get would give when there is one kept; otherwise nullptr, with *again telling
+  // whether the same copy was asked for lately: a picture that holds its turn is worth a
+  // copy, one that spins and grows through a new size every frame is not.
+  SDL_Texture* Find(const std::string& path, int w, int h, float degrees, bool flipX, uint64_t frame, int* boxW,
+                    int* boxH, bool* again);
+  // The 5 degree step a turn is drawn at, 0..71 (0: upright).
+  static int StepOf(float degrees);
   // Drops copies unused for a while once over the memory budget.
   void Trim(uint64_t frame);
 
@@ -54,6 +61,7 @@ class TurnCache {
 
   SDL_Renderer* renderer_;
   std::map<Key, Entry> turned_;
+  std::map<Key, uint64_t> asked_;  // copies asked for and not made, by the frame they were last asked for
   size_t bytes_ = 0;
 };
 
