@@ -140,6 +140,8 @@ Painter::Painter(SDL_Renderer* r, SDL_Surface* output)
   if (TurnCache::Readable(r)) {
     PixelsOut px;
     if (SurfacePixels(output, &px)) output_ = output;
+    // A software renderer of a window draws into the window's surface: so can we.
+    if (!output) window_ = SDL_RenderGetWindow(r);
     turns_ = std::make_unique<TurnCache>(r);
     still_ = std::make_unique<StillLayer>(r, output_);
   }
@@ -164,8 +166,10 @@ bool Painter::Paint(Scene& scene, int outW, int outH, bool onlyWhenChanged) {
 
   ++frame_;
   Letterbox lb = Letterbox::Fit(outW, outH);
+  if (window_) FollowWindowSurface(outW, outH);
   if (output_) {
-    PaintChanges(list, marks, still, sameGround, background, lb);
+    PaintChanges(list, marks, still, sameGround && !wholeNext_, background, lb);
+    wholeNext_ = false;
   } else {
     PaintAll(list, still, background, lb);
   }
@@ -544,6 +548,18 @@ bool Painter::DrawTurned(SDL_Texture* tex, const Shape& s) {
   SDL_RenderCopy(renderer_, turned, nullptr, &dst);
   queued_ = true;
   return true;
+}
+
+void Painter::FollowWindowSurface(int outW, int outH) {
+  // The window's surface is made again when the window is resized: a new one holds none
+  // of the last frame.
+  SDL_Surface* s = SDL_GetWindowSurface(window_);
+  PixelsOut px;
+  if (!SurfacePixels(s, &px) || s->w != outW || s->h != outH) s = nullptr;
+  if (s == output_) return;
+  output_ = s;
+  still_->SetOutput(s);
+  wholeNext_ = true;
 }
 
 void Painter::DrewWith(const void* what, uintptr_t how) {

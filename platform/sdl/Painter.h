@@ -61,6 +61,8 @@ class Painter {
   // The damaged pieces drawn again over the still layer (or the bare ground).
   void RepaintDamage(const std::vector<DrawItem>& list, size_t kept, const Letterbox& lb, const SDL_Rect& area,
                      uint32_t ground);
+  // Drawing into the window's surface, the one it has now.
+  void FollowWindowSurface(int outW, int outH);
   // What the item being drawn was drawn with (a texture, how), to notice it changing.
   void DrewWith(const void* what, uintptr_t how);
   // The output pixels an item can touch (empty when it draws nothing).
@@ -100,9 +102,11 @@ class Painter {
   void Settle();
 
   SDL_Renderer* renderer_;
-  SDL_Surface* output_;  // null: everything goes through the renderer
-  SDL_Rect clip_{};      // the renderer's clip, for our own writes
-  bool queued_ = false;  // SDL holds drawing not yet in the output
+  SDL_Surface* output_;    // null: everything goes through the renderer
+  SDL_Window* window_{};   // whose surface a software renderer draws into
+  bool wholeNext_ = true;  // the output holds nothing of the last frame
+  SDL_Rect clip_{};        // the renderer's clip, for our own writes
+  bool queued_ = false;    // SDL holds drawing not yet in the output
   std::unique_ptr<PictureCache> pictures_;
   std::unique_ptr<LabelCache> labels_;
   std::unique_ptr<TurnCache> turns_;   // only where turning costs a pass over the pixels

@@ -20,7 +20,10 @@ TextureRead::~TextureRead() {
 }
 
 bool SurfacePixels(SDL_Surface* s, PixelsOut* out) {
-  if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(s)) return false;
+  // A window's surface is often XRGB: the same bytes, its top one unused.
+  if (!s || (s->format->format != SDL_PIXELFORMAT_ARGB8888 && s->format->format != SDL_PIXELFORMAT_RGB888) ||
+      SDL_MUSTLOCK(s))
+    return false;
   *out = {static_cast<uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4};
   return true;
 }

@@ -21,7 +21,8 @@ class TextureRead {
   PixelsIn in_;
 };
 
-// The pixels a surface holds; false for a format other than ARGB8888 or one that must be locked.
+// The pixels a surface holds; false for a format other than ARGB8888 (or XRGB8888) or one
+// that must be locked.
 bool SurfacePixels(SDL_Surface* s, PixelsOut* out);
 // A streaming ARGB8888 texture with a copy of the surface, so its pixels can be read back.
 SDL_Texture* ReadableTexture(SDL_Renderer* r, SDL_Surface* surf);

@@ -40,6 +40,11 @@ class StillLayer {
 
   // Forgets the layer (the output changed under it).
   void Drop();
+  // Another output surface (null: the renderer's target, a texture layer).
+  void SetOutput(SDL_Surface* output) {
+    Drop();
+    output_ = output;
+  }
 
  private:
   SDL_Renderer* renderer_;

@@ -437,6 +437,39 @@ TEST(RenderTest, PicturesBlendedInSoftwareLookAsTheRendererDrawsThem) {
   }
 }
 
+// A window without a GPU draws into its own surface in software, frame after frame, as
+// the headless host draws into its picture: the same frames look the same.
+TEST(RenderTest, AWindowDrawnInSoftwareLooksAsTheHeadlessPicture) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  ScratchDir dir;
+  Stage st;
+  st.Sprite("sprites/slider_track.svg", {0, 2, 0})->size = {9, 1};
+  Image* walker = st.Picture("sprites/icon_star.svg", {340, 900}, {200, 200});
+  st.Picture("sprites/btn_wide.svg", {440, 960}, {300, 120}, {1, 1, 1, 0.7f});
+  Text* title = st.Label("Stage 3", {540, 600}, 80);
+  auto window = CreateWindowHost();
+  std::string err;
+  ASSERT_TRUE(window->Init(HostConfig{}, &err)) << err;
+  auto headless = Headless(540, 960);
+  for (int frame = 0; frame < 6; ++frame) {
+    walker->gameObject->transform.localPosition.x += 30;
+    walker->gameObject->transform.localRotation += 25;
+    title->text = "Stage " + std::to_string(3 + frame);
+    window->Render(st.s);
+    headless->PaintOffscreen(st.s);
+  }
+  const std::string windowPath = ShotPath(dir, "render_window.png"),
+                    headlessPath = ShotPath(dir, "render_headless.png");
+  ASSERT_TRUE(window->SaveScreenshot(st.s, windowPath, &err)) << err;
+  ASSERT_TRUE(headless->SaveScreenshot(st.s, headlessPath, &err)) << err;
+  PngImage a, b;
+  ASSERT_TRUE(ReadPng(windowPath, a));
+  ASSERT_TRUE(ReadPng(headlessPath, b));
+  ASSERT_EQ(a.pixels.size(), b.pixels.size());
+  EXPECT_EQ(BlocksApart(a, b), 0);
+  EXPECT_FALSE(Near(a.At(260, 450), kSky)) << "the walker is where it went";
+}
+
 TEST(RenderTest, AScreenshotIntoAMissingDirectoryFailsWithAReason) {
   Stage st;
   auto host = Headless(54, 96);
