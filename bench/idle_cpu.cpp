@@ -4,6 +4,7 @@
 // the software X server's figure).
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "HeavyBoard.h"
@@ -41,8 +42,12 @@ void BM_WindowIdleCpuUnderAPanel(benchmark::State& state) {
   for (auto _ : state) {
     bench::HeavyBoard b(/*headless=*/false, "ww_bench_idle");
     if (!b.ok) return state.SkipWithError("no window (no display?)");
+    // Charges full, as a board left alone for a minute has them: the paw has nothing to fill.
+    MyInfo& info = GameManager::Instance->myInfo;
+    info.makeCurCnt = std::max(info.makeCurCnt, info.makeMaxCnt);
     b.runner.scene().input.PressBack();  // the quit panel: play stops under it
-    b.Step(60);
+    // The panel opens, and what was under way runs out (poison ticks, their damage texts).
+    b.Step(60 * 4);
     auto* meter = b.runner.scene().CreateObject("IdleMeter")->AddComponent<IdleMeter>();
     ww::App::Get().quitRequested = false;
     b.runner.RunWindow();
