@@ -14,8 +14,10 @@
 namespace {
 
 template <class T>
-void Attach(ww::GameObject* o) {
-  if (o && !o->GetComponent<T>()) o->AddComponent<T>();
+T* Attach(ww::GameObject* o) {
+  if (!o) return nullptr;
+  if (T* had = o->GetComponent<T>()) return had;
+  return o->AddComponent<T>();
 }
 
 bool OneOf(const std::string& name, std::initializer_list<const char*> names) {
@@ -34,7 +36,9 @@ void AttachMovingTouches(ww::Scene& scene) {
     // lights have animations of their own.
     if (name == "glow" && o->GetComponent<ww::Image>()) Attach<RotateObj>(o.get());
     // The red marks on the menu and the "New" badges on the card screens.
-    if (OneOf(name, {"catNewObj", "catUpObj", "shopNewObj", "itemUpObj", "newBadge"})) Attach<Bounce>(o.get());
+    if (OneOf(name, {"catNewObj", "catUpObj", "shopNewObj", "itemUpObj"}))
+      Attach<Bounce>(o.get())->holdsWithPlay = true;
+    if (name == "newBadge") Attach<Bounce>(o.get());
     // The arrows on the card tiles and the item screen; the card detail's arrow plays its
     // own rise after a level-up.
     if (OneOf(name, {"upArrowImage", "upArrowObj"})) {

@@ -241,13 +241,15 @@ void Cat::Update() {
   PlaceGradeLabel();
 
   // Alive even when idle: field cats bob, waiting cats breathe. Only children move, the
-  // board tweens the whole cat.
+  // board tweens the whole cat. A panel that stops play stills them too, so a board left
+  // under a dialog draws nothing new and costs the battery next to nothing.
   float t = scene().time.time + float(gameObject->id() % 7) * 0.37f;
-  if (makeOBj && makeOBj->gameObject->activeSelf()) {
+  const bool stilled = GameManager::Instance && GameManager::Instance->isStop;
+  if (!stilled && makeOBj && makeOBj->gameObject->activeSelf()) {
     float s = 1 + 0.025f * std::sin(t * 3.1f);
     makeOBj->gameObject->transform.localScale = {2 - s, s, 1};
   }
-  if (body_ && !isLock && !scene().tweens.IsTweening(body_))
+  if (!stilled && body_ && !isLock && !scene().tweens.IsTweening(body_))
     body_->transform.localPosition.y = 0.05f * std::sin(t * 4.2f);
 
   if (!anim || !anim->enabled || isLock) return;

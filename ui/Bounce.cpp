@@ -1,12 +1,15 @@
 #include "ui/Bounce.h"
 
+#include "core/GameManager.h"
 #include "platform/Scene.h"
 
 namespace {
 constexpr float kStep = 0.3f;
 }
 
-void Bounce::OnEnable() {
+bool Bounce::Held() const { return holdsWithPlay && GameManager::Instance && GameManager::Instance->isStop; }
+
+void Bounce::Pulse() {
   auto& tweens = scene().tweens;
   // A showing again starts over rather than stacking a second pulse on the first.
   tweens.Kill(gameObject);
@@ -15,4 +18,18 @@ void Bounce::OnEnable() {
   });
 }
 
+void Bounce::OnEnable() {
+  held_ = Held();
+  if (!held_) Pulse();
+}
+
 void Bounce::OnDisable() { scene().tweens.Kill(gameObject); }
+
+void Bounce::Update() {
+  bool held = Held();
+  if (held == held_) return;
+  held_ = held;
+  if (!held) return Pulse();
+  scene().tweens.Kill(gameObject);
+  gameObject->transform.localScale = {1, 1, 1};
+}

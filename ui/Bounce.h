@@ -5,6 +5,16 @@
 
 class Bounce : public ww::Behaviour {
  public:
+  // A mark on the board's own menu holds still while a panel stops play, as the board
+  // does: nothing behind the panel then moves, and nothing is drawn again.
+  bool holdsWithPlay = false;
+
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
+
+ private:
+  bool Held() const;
+  void Pulse();
+  bool held_ = false;
 };
