@@ -109,12 +109,18 @@ SDL_Texture* PictureCache::Get(const std::string& path, float w, float h, uint64
   if (readable_) {
     // Drawn in software, a picture at its raster's own size is a plain copy instead of a
     // scaled one: once it has kept one size for a moment, it gets a raster of that size.
+    // A picture shown for the first time gets it at once: a scene's first frame shows
+    // everything for the first time, and a stand-in raster then would be rasterized again
+    // at the exact size a fifth of a second later (a big background costs tens of ms each).
     Key exact{path, int(std::lround(w)), int(std::lround(h))};
     if (auto it = textures_.find(exact); it != textures_.end()) return use(it->second);
+    auto any = textures_.lower_bound({path, INT_MIN, INT_MIN});
+    const bool firstSight = any == textures_.end() || any->first.path != path;
     Steady& st = steady_[exact];
     st.frames = st.lastFrame + 1 >= frame ? st.frames + 1 : 1;
     st.lastFrame = frame;
-    if (st.frames >= kSettleFrames && exact.w > 0 && exact.h > 0 && exact.w <= kMaxSide && exact.h <= kMaxSide) {
+    if ((firstSight || st.frames >= kSettleFrames) && exact.w > 0 && exact.h > 0 && exact.w <= kMaxSide &&
+        exact.h <= kMaxSide) {
       steady_.erase(exact);
       return Make(*src, path, exact.w, exact.h) ? use(textures_[exact]) : nullptr;
     }

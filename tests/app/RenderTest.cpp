@@ -479,3 +479,36 @@ TEST(RenderTest, AScreenshotIntoAMissingDirectoryFailsWithAReason) {
 }
 
 }  // namespace
+
+// A picture that first shows well after start-up (a panel opening, a cat arriving) is drawn
+// as sharp as one that has been on screen all along: right away and from then on, the frame
+// equals one drawn afresh once everything has settled.
+TEST(RenderTest, APictureFirstShownLaterIsDrawnAsOneThatWasAlwaysThere) {
+  ScratchDir dir;
+  Stage st;
+  st.Picture("sprites/icon_star.svg", {300, 500}, {260, 260});
+  auto host = Headless(540, 960);
+  std::string path = ShotPath(dir, "render_later.png"), err;
+  for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(host->SaveScreenshot(st.s, path, &err)) << err;
+  st.Picture("sprites/icon_diamond.svg", {760, 1300}, {310, 310});
+  auto settled = [&](const std::string& name) {
+    auto fresh = Headless(540, 960);
+    std::string p = ShotPath(dir, name);
+    for (int frame = 0; frame < 20; ++frame) EXPECT_TRUE(fresh->SaveScreenshot(st.s, p, &err)) << err;
+    PngImage img;
+    EXPECT_TRUE(ReadPng(p, img));
+    return img;
+  };
+  const PngImage want = settled("render_settled.png");
+  for (int frame = 0; frame < 20; ++frame) {
+    ASSERT_TRUE(host->SaveScreenshot(st.s, path, &err)) << err;
+    if (frame != 0 && frame != 19) continue;
+    SCOPED_TRACE(frame);
+    PngImage got;
+    ASSERT_TRUE(ReadPng(path, got));
+    ASSERT_EQ(got.pixels.size(), want.pixels.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < got.pixels.size(); ++i) differ += !(got.pixels[i] == want.pixels[i]);
+    EXPECT_EQ(differ, 0u);
+  }
+}
