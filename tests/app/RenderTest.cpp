@@ -292,6 +292,11 @@ TEST(RenderTest, AFrameOverAKeptStillLayerLooksAsIfDrawnAfresh) {
       {"the ground goes", [](Board& b, int) { b.ground->gameObject->SetActive(false); }},
       {"the road goes under the ground", [](Board& b, int step) { b.road->sortingOrder = step == 1 ? 1 : -1; }},
       {"what lay under the cover goes", [](Board& b, int step) { b.walker->gameObject->SetActive(step == 1); }},
+      {"the walker comes over the cover",
+       [](Board& b, int step) {
+         if (step == 1) b.walker->gameObject->transform.localPosition.x += 10;
+         if (step == 2) b.walker->gameObject->SetAsLastSibling();
+       }},
       {"a label comes",
        [](Board& b, int step) {
          if (step == 2) b.walker->gameObject->AddComponent<Text>()->text = "Stage 3";
