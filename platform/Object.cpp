@@ -64,15 +64,35 @@ namespace {
 static_assert(std::is_trivially_copyable_v<Transform> && sizeof(Transform) == 7 * sizeof(float),
               "the world cache compares transforms byte for byte");
 uint64_t g_worldStamps = 0;
+
+// Byte for byte, so a sign of zero or a NaN written in counts as a change; field by field
+// from where they lie, which stays a handful of loads.
+uint32_t Bits(float f) {
+  uint32_t u;
+  std::memcpy(&u, &f, sizeof u);
+  return u;
+}
+bool SameBits(const Transform& a, const Transform& b) {
+  uint32_t d = (Bits(a.localPosition.x) ^ Bits(b.localPosition.x)) |
+               (Bits(a.localPosition.y) ^ Bits(b.localPosition.y)) |
+               (Bits(a.localPosition.z) ^ Bits(b.localPosition.z)) | (Bits(a.localRotation) ^ Bits(b.localRotation)) |
+               (Bits(a.localScale.x) ^ Bits(b.localScale.x)) | (Bits(a.localScale.y) ^ Bits(b.localScale.y)) |
+               (Bits(a.localScale.z) ^ Bits(b.localScale.z));
+  return d == 0;
+}
 }  // namespace
 
 const GameObject::WorldCache& GameObject::World() const {
   uint64_t ps = parent_ ? parent_->World().stamp : 0;
-  // Byte for byte, so a sign of zero or a NaN written in counts as a change.
-  if (world_.stamp == 0 || world_.parent != parent_ || world_.parentStamp != ps ||
-      std::memcmp(&world_.local, &transform, sizeof(Transform)) != 0)
+  if (world_.stamp == 0 || world_.parent != parent_ || world_.parentStamp != ps || !SameBits(world_.local, transform))
     MakeWorld(ps);
   return world_;
+}
+
+void GameObject::WorldPlace(Vec3& position, Vec3& scale) const {
+  const WorldCache& w = World();
+  position = w.position;
+  scale = w.scale;
 }
 
 void GameObject::MakeWorld(uint64_t parentStamp) const {

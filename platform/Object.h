@@ -82,6 +82,8 @@ class GameObject {
   void SetPosition(Vec3 world);
   Vec3 lossyScale() const { return World().scale; }
   float rotation() const { return World().rotation; }
+  // Position and scale from one look up the chain, for code that needs both.
+  void WorldPlace(Vec3& position, Vec3& scale) const;
 
   GameObject* parent() const { return parent_; }
   const std::vector<GameObject*>& children() const { return children_; }
