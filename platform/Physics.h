@@ -81,9 +81,14 @@ class Physics {
   std::vector<Collider*> colliders_;
   std::vector<Collider*> active_;                        // of active objects, in creation order: what queries scan
   std::vector<std::pair<uint64_t, uint64_t>> contacts_;  // ordered pairs of collider orders
+  void CollectLive();
+  // Fills touching_ with every touching pair (i < j indices into live_) that has a
+  // reporting side, in ascending order.
+  void FindTouching();
   // The contact pass's working lists, kept between frames so a frame allocates nothing.
   std::vector<Live> live_;
   std::vector<size_t> reporters_;
+  std::vector<std::pair<uint32_t, uint32_t>> touching_;
   std::vector<std::pair<uint64_t, uint64_t>> now_;
   std::vector<std::pair<Collider*, Collider*>> began_;
   std::vector<std::string> layerNames_{"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};

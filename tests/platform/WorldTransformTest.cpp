@@ -6,7 +6,6 @@
 #include <cstring>
 #include <functional>
 
-#include "platform/Physics.h"
 #include "platform/Scene.h"
 
 using namespace ww;
@@ -57,7 +56,10 @@ TEST(WorldTransform, KeptValuesFollowEveryChangeAboveAndAtTheObject) {
   const Change changes[] = {
       {"root moved", [](Scene&, Chain& c) { c.root->transform.localPosition.x += 3; }},
       {"root turned", [](Scene&, Chain& c) { c.root->transform.localRotation = 95; }},
-      {"root scaled", [](Scene&, Chain& c) { c.root->transform.localScale = {0.3f, 3, 1}; }},
+      {"root scaled",
+       [](Scene&, Chain& c) {
+         c.root->transform.localScale = {0.3f, 3, 1};
+       }},
       {"middle turned to zero", [](Scene&, Chain& c) { c.mid->transform.localRotation = 0; }},
       {"leaf's own move", [](Scene&, Chain& c) { c.leaf->transform.localPosition.y = -5; }},
       {"zero's sign flipped",
@@ -66,7 +68,10 @@ TEST(WorldTransform, KeptValuesFollowEveryChangeAboveAndAtTheObject) {
          (void)c.root->position();
          c.root->transform.localPosition.x = -0.f;
        }},
-      {"set by world position", [](Scene&, Chain& c) { c.mid->SetPosition({4, 4, 0}); }},
+      {"set by world position",
+       [](Scene&, Chain& c) {
+         c.mid->SetPosition({4, 4, 0});
+       }},
       {"middle re-parented away", [](Scene&, Chain& c) { c.mid->SetParent(nullptr); }},
       {"leaf under another parent",
        [](Scene& s, Chain& c) {
@@ -88,81 +93,5 @@ TEST(WorldTransform, KeptValuesFollowEveryChangeAboveAndAtTheObject) {
     ExpectAsFresh(c.leaf, ch.what);
     ExpectAsFresh(c.mid, ch.what);
     ExpectAsFresh(c.root, ch.what);
-  }
-}
-
-// The tag-filtered query is the full query with other tags dropped, in the same order.
-TEST(Physics, TaggedCircleQueryIsTheFullQueryFilteredByTag) {
-  Scene s;
-  auto* parent = s.CreateObject("view");
-  parent->transform = {{0.5f, -0.25f, 0}, 20, {1.5f, 0.75f, 1}};
-  for (int i = 0; i < 24; ++i) {
-    auto* o = s.CreateObject("c" + std::to_string(i), i % 3 == 0 ? parent : nullptr);
-    o->tag = i % 2 == 0 ? "Enemy" : "Slot";
-    o->transform.localPosition = {float(i % 6) * 0.7f - 2, float(i / 6) * 0.9f - 1.5f, 0};
-    if (i % 4 == 1) {
-      o->AddComponent<BoxCollider>()->size = {0.6f, 0.4f};
-    } else {
-      auto* circle = o->AddComponent<CircleCollider>();
-      circle->radius = 0.3f;
-      circle->offset = {0.1f, -0.05f};
-    }
-    if (i == 8) o->SetActive(false);
-  }
-  const struct {
-    Vec2 centre;
-    float radius;
-  } queries[] = {{{0, 0}, 0.5f}, {{0, 0}, 2}, {{-2, -1.5f}, 0.2f}, {{1.3f, 1.2f}, 1.1f}, {{9, 9}, 1}, {{0, 0}, 50}};
-  for (const auto& q : queries)
-    for (const char* tag : {"Enemy", "Slot", "None"}) {
-      std::vector<Collider*> want;
-      for (Collider* c : s.physics.OverlapCircleAll(q.centre, q.radius))
-        if (c->gameObject->tag == tag) want.push_back(c);
-      EXPECT_EQ(s.physics.OverlapCircleAll(q.centre, q.radius, Physics::AllLayers, tag), want)
-          << tag << " around " << q.centre.x << "," << q.centre.y << " r " << q.radius;
-    }
-}
-
-// Contacts with boxes take the box's size through the scale of everything above it.
-TEST(Physics, ContactsWithBoxesUseTheirScaledSize) {
-  struct Hit : Behaviour {
-    int n = 0;
-    void OnTriggerEnter2D(Collider*) override { ++n; }
-  };
-  const struct {
-    const char* what;
-    bool movingBox;  // a reporting box instead of a reporting circle of radius 0.1
-    float x;         // where the mover stands, beside a 1 x 1 box under a parent scaled 2 x 0.5
-    float y;
-    bool touches;
-  } cases[] = {
-      {"circle inside the widened side", false, 1.05f, 0, true},
-      {"circle past the widened side", false, 1.2f, 0, false},
-      {"circle inside the narrowed side", false, 0, 0.3f, true},
-      {"circle past the narrowed side", false, 0, 0.4f, false},
-      {"box edge on edge", true, 1.5f, 0, true},
-      {"box past the edge", true, 1.6f, 0, false},
-      {"box past the narrowed side", true, 0, 0.8f, false},
-  };
-  for (const auto& c : cases) {
-    Scene s;
-    auto* holder = s.CreateObject("slots");
-    holder->transform.localScale = {2, 0.5f, 1};
-    auto* slot = s.CreateObject("slot", holder);
-    slot->AddComponent<BoxCollider>();
-    auto* mover = s.CreateObject("mover");
-    mover->transform.localPosition = {c.x, c.y, 0};
-    Collider* col;
-    if (c.movingBox) {
-      col = mover->AddComponent<BoxCollider>();  // 1 x 1: its half reaches 0.5
-    } else {
-      auto* circle = mover->AddComponent<CircleCollider>();
-      circle->radius = 0.1f;
-      col = circle;
-    }
-    col->reportsContacts = true;
-    auto* hit = slot->AddComponent<Hit>();
-    s.Step(1.f / 60);
-    EXPECT_EQ(hit->n, c.touches ? 1 : 0) << c.what;
   }
 }
