@@ -54,6 +54,7 @@ bool Clip(const PixelsOut& dst, const PixelRect& clip, const PixelRect& r, Pixel
 // premultiplied colour, tinted and laid over d.
 inline uint32_t OverTaps(const uint32_t p[4], const uint32_t w[4], const Tint& tint, bool tinted, bool faded,
                          uint32_t d) {
+  if (((p[0] | p[1] | p[2] | p[3]) >> 24) == 0) return d;  // the see-through margin round a sprite
   // sa: alpha times 16384; sr, sg, sb: colour times alpha times 64.
   uint32_t sa = 0, sr = 0, sg = 0, sb = 0;
   for (int k = 0; k < 4; ++k) {
@@ -82,12 +83,17 @@ inline uint32_t OverTaps(const uint32_t p[4], const uint32_t w[4], const Tint& t
 }
 
 #if defined(__SSE2__)
-// Four untinted pixels at a time: most of a sprite is wholly see-through or wholly solid,
-// and those fours are skipped or stored as they are; the rest are mixed on 16-bit lanes.
-template <bool kFaded>
+// Four pixels at a time: most of a sprite is wholly see-through or wholly solid, and those
+// fours are skipped or (untinted) stored as they are; the rest are mixed on 16-bit lanes.
+template <bool kTinted, bool kFaded>
 int CopyFours(uint32_t* d, const uint32_t* s, int n, int step, const Tint& t) {
   const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(int(0xff000000)), k255 = _mm_set1_epi16(255);
   const __m128i k128 = _mm_set1_epi16(128), fade = _mm_set1_epi32(t.a);
+  const __m128i tint = _mm_set_epi16(255, t.r, t.g, t.b, 255, t.r, t.g, t.b);  // two pixels' B G R A lanes
+  auto div255 = [&](__m128i x) {
+    x = _mm_add_epi16(x, k128);
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+  };
   int i = 0;
   for (; i + 4 <= n; i += 4) {
     __m128i src = step > 0 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i))
@@ -97,7 +103,7 @@ int CopyFours(uint32_t* d, const uint32_t* s, int n, int step, const Tint& t) {
     if constexpr (kFaded) {
       a = _mm_add_epi32(_mm_mullo_epi16(a, fade), _mm_set1_epi32(128));
       a = _mm_srli_epi32(_mm_add_epi32(a, _mm_srli_epi32(a, 8)), 8);
-    } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_set1_epi32(255))) == 0xffff) {
+    } else if (!kTinted && _mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_set1_epi32(255))) == 0xffff) {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), src);
       continue;
     }
@@ -106,9 +112,8 @@ int CopyFours(uint32_t* d, const uint32_t* s, int n, int step, const Tint& t) {
     a4 = _mm_or_si128(a4, _mm_slli_epi32(a4, 16));
     __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
     auto mix = [&](__m128i sv, __m128i dv, __m128i av) {
-      __m128i x =
-          _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(sv, av), _mm_mullo_epi16(dv, _mm_sub_epi16(k255, av))), k128);
-      return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+      if constexpr (kTinted) sv = div255(_mm_mullo_epi16(sv, tint));
+      return div255(_mm_add_epi16(_mm_mullo_epi16(sv, av), _mm_mullo_epi16(dv, _mm_sub_epi16(k255, av))));
     };
     __m128i lo = mix(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero), _mm_unpacklo_epi8(a4, zero));
     __m128i hi = mix(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero), _mm_unpackhi_epi8(a4, zero));
@@ -122,7 +127,7 @@ template <bool kTinted, bool kFaded>
 void CopyRow(uint32_t* d, const uint32_t* s, int n, int step, const Tint& t) {
   int i = 0;
 #if defined(__SSE2__)
-  if constexpr (!kTinted) i = CopyFours<kFaded>(d, s, n, step, t);
+  i = CopyFours<kTinted, kFaded>(d, s, n, step, t);
 #endif
   for (s += i * step; i < n; ++i, s += step) {
     uint32_t p = *s, a = p >> 24;
