@@ -156,6 +156,20 @@ static float* AlphaOf(GameObject* t) {
   return nullptr;
 }
 
+float* TweenEngine::Driven(Tween& tw) {
+  size_t among = tw.target->components().size();
+  if (among != tw.drivenAmong) {
+    tw.drivenAmong = among;
+    if (tw.prop == TweenProp::Alpha) {
+      tw.driven = AlphaOf(tw.target);
+    } else {
+      auto* i = tw.target->GetComponent<Image>();
+      tw.driven = i ? &i->fillAmount : nullptr;
+    }
+  }
+  return tw.driven;
+}
+
 Vec3 TweenEngine::Current(const Tween& tw) const {
   GameObject* t = tw.target;
   switch (tw.prop) {
@@ -216,10 +230,10 @@ void TweenEngine::Apply(Tween& tw, float p) {
     case TweenProp::Scale: t->transform.localScale = v; break;
     case TweenProp::Rotation: t->transform.localRotation = v.x; break;
     case TweenProp::Alpha:
-      if (float* a = AlphaOf(t)) *a = v.x;
+      if (float* a = Driven(tw)) *a = v.x;
       break;
     case TweenProp::Fill:
-      if (auto* i = t->GetComponent<Image>()) i->fillAmount = Clamp01(v.x);
+      if (float* f = Driven(tw)) *f = Clamp01(v.x);
       break;
     case TweenProp::Shake: {
       if (p >= 1) {

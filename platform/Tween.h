@@ -116,6 +116,10 @@ class Tween {
   bool killed = false;
   Vec3 shakeOrigin;
   uint64_t bornFrame = 0;
+  // What a fade or fill drives, found once: an object only ever gains components, so a
+  // change in their count is when to look again.
+  float* driven = nullptr;
+  size_t drivenAmong = 0;
 };
 
 class TweenEngine {
@@ -162,6 +166,7 @@ class TweenEngine {
   // Every tween ends through here, so each target's count of live tweens stays true.
   void MarkKilled(Tween& tw);
   void Apply(Tween& tw, float eased);
+  float* Driven(Tween& tw);
   void Begin(Tween& tw);
   Vec3 Current(const Tween& tw) const;
 

@@ -231,6 +231,20 @@ TEST(Tweens, FadeAndFillReachTheirComponents) {
   RunFrames(s, 13);
   EXPECT_FLOAT_EQ(img->color.a, 0.f);
   EXPECT_FLOAT_EQ(img->fillAmount, 0.66f);
+
+  // A sprite that comes mid-fade is what the fade drives from then on, as the first
+  // choice of a fade's target.
+  auto* late = s.CreateObject("late");
+  auto* label = late->AddComponent<Image>();
+  s.tweens.Fade(late, 0, 0.5f).SetEase(Ease::Linear);
+  RunFrames(s, 10);
+  float labelAlpha = label->color.a;
+  auto* sprite = late->AddComponent<SpriteRenderer>();
+  RunFrames(s, 5);
+  EXPECT_FLOAT_EQ(label->color.a, labelAlpha);
+  EXPECT_LT(sprite->color.a, 1.f);
+  RunFrames(s, 30);
+  EXPECT_FLOAT_EQ(sprite->color.a, 0.f);
 }
 
 // Whatever phase of a frame starts it, a delay of d seconds ends on the first frame whose
