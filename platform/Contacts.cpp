@@ -46,16 +46,17 @@ void Physics::CollectLive() {
 void Physics::FindTouching() {
   // Every (i, j > i) that has a reporting side: a reporter meets every later collider,
   // anything else only the later reporters.
-  for (size_t i = 0; i < live_.size(); ++i) {
-    const Live& a = live_[i];
-    auto nextReporter = std::upper_bound(reporters_.begin(), reporters_.end(), i);
-    for (size_t j = i + 1; j < live_.size(); ++j) {
-      if (!a.reports) {
-        if (nextReporter == reporters_.end()) break;
-        j = *nextReporter++;
-      }
-      const Live& b = live_[j];
-      if (a.object != b.object && Touch(a, b)) touching_.push_back({uint32_t(i), uint32_t(j)});
+  // Copies in locals: the list grown below could otherwise be reloaded from on every pair.
+  const Live* live = live_.data();
+  const size_t n = live_.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Live a = live[i];
+    if (a.reports) {
+      for (size_t j = i + 1; j < n; ++j)
+        if (a.object != live[j].object && Touch(a, live[j])) touching_.push_back({uint32_t(i), uint32_t(j)});
+    } else {
+      for (auto r = std::upper_bound(reporters_.begin(), reporters_.end(), i); r != reporters_.end(); ++r)
+        if (a.object != live[*r].object && Touch(a, live[*r])) touching_.push_back({uint32_t(i), uint32_t(*r)});
     }
   }
 }

@@ -43,10 +43,17 @@ bool Physics::Usable(const Collider* c, uint32_t mask) {
   return c->enabled && (mask & (1u << (c->gameObject->layer & 31))) && c->gameObject->activeInHierarchy();
 }
 
+// The same test as the virtual call, named outright so it inlines into the query loops.
+static bool OverlapsCircle(const Collider* c, Vec2 center, float radius) {
+  if (c->shape == Collider::Shape::Circle)
+    return static_cast<const CircleCollider*>(c)->CircleCollider::OverlapsCircle(center, radius);
+  return static_cast<const BoxCollider*>(c)->BoxCollider::OverlapsCircle(center, radius);
+}
+
 std::vector<Collider*> Physics::OverlapCircleAll(Vec2 center, float radius, uint32_t mask) const {
   std::vector<Collider*> out;
   for (auto* c : active_)
-    if (Usable(c, mask) && c->OverlapsCircle(center, radius)) out.push_back(c);
+    if (Usable(c, mask) && OverlapsCircle(c, center, radius)) out.push_back(c);
   return out;
 }
 
@@ -54,7 +61,7 @@ std::vector<Collider*> Physics::OverlapCircleAll(Vec2 center, float radius, uint
                                                  const std::string& tag) const {
   std::vector<Collider*> out;
   for (auto* c : active_)
-    if (c->gameObject->tag == tag && Usable(c, mask) && c->OverlapsCircle(center, radius)) out.push_back(c);
+    if (c->gameObject->tag == tag && Usable(c, mask) && OverlapsCircle(c, center, radius)) out.push_back(c);
   return out;
 }
 
