@@ -327,6 +327,7 @@ void TweenEngine::Step(float dt, float unscaledDt) {
 }
 
 int TweenEngine::Kill(GameObject* target, bool complete) {
+  if (target && target->tweening_ == 0) return 0;  // the usual case: nothing to stop
   int n = 0;
   for (auto& tw : tweens_) {
     if (tw.killed || tw.target != target) continue;
