@@ -89,7 +89,7 @@ void Physics::StepContacts() {
       if (!Usable(self, AllLayers) || !Usable(other, AllLayers)) return;
       bs.clear();
       for (auto& c : self->gameObject->components())
-        if (auto* bh = dynamic_cast<Behaviour*>(c.get())) bs.push_back(bh);
+        if (auto* bh = AsBehaviour(c.get())) bs.push_back(bh);
       for (auto* bh : bs)
         if (bh->enabled && bh->awoken) bh->OnTriggerEnter2D(other);
     };

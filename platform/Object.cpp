@@ -24,9 +24,9 @@ void GameObject::RefreshActive() {
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   for (auto& c : components_) {
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+    if (auto* b = AsBehaviour(c.get()))
       scene_->ListBehaviour(b, now);
-    else if (auto* col = dynamic_cast<Collider*>(c.get()))
+    else if (auto* col = AsCollider(c.get()))
       scene_->physics.ListActive(col, now);
   }
   for (auto* c : children_) c->RefreshActive();
@@ -51,7 +51,7 @@ void GameObject::PropagateActive(bool wasActive) {
       if (c->activeSelf_) subtree.push_back(c);
   for (auto* o : subtree)
     for (auto& comp : o->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(comp.get())) {
+      if (auto* b = AsBehaviour(comp.get())) {
         if (now)
           scene_->BehaviourActivated(b);
         else

@@ -1,6 +1,7 @@
 #pragma once
 // Scene objects: a GameObject has a name, tag, layer, active flag, a transform, a parent,
 // children and components. Behaviours get the lifecycle steps the scene drives.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -17,13 +18,22 @@ class Collider;
 
 class Component {
  public:
+  // What the engine's walks over every component ask, answered without a dynamic_cast.
+  enum class Kind : uint8_t { Other, Behaviour, Collider };
+  Component() = default;
+  explicit Component(Kind k) : kind_(k) {}
   virtual ~Component() = default;
   GameObject* gameObject = nullptr;
   Scene& scene() const;
+  Kind kind() const { return kind_; }
+
+ private:
+  Kind kind_ = Kind::Other;
 };
 
 class Behaviour : public Component {
  public:
+  Behaviour() : Component(Kind::Behaviour) {}
   bool enabled = true;
 
   virtual void Awake() {}
@@ -48,6 +58,10 @@ class Behaviour : public Component {
   bool listed = false;  // on the scene's list of behaviours of active objects
   uint64_t order = 0;   // creation order; Update runs in this order
 };
+
+inline Behaviour* AsBehaviour(Component* c) {
+  return c->kind() == Component::Kind::Behaviour ? static_cast<Behaviour*>(c) : nullptr;
+}
 
 struct Transform {
   Vec3 localPosition;

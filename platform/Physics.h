@@ -12,7 +12,7 @@ namespace ww {
 class Collider : public Component {
  public:
   enum class Shape { Circle, Box };
-  explicit Collider(Shape s) : shape(s) {}
+  explicit Collider(Shape s) : Component(Kind::Collider), shape(s) {}
   const Shape shape;
   Vec2 offset;
   bool isTrigger = true;
@@ -43,6 +43,10 @@ class BoxCollider : public Collider {
   bool OverlapsCircle(Vec2 c, float r) const override;
   bool ContainsPoint(Vec2 p) const override;
 };
+
+inline Collider* AsCollider(Component* c) {
+  return c->kind() == Component::Kind::Collider ? static_cast<Collider*>(c) : nullptr;
+}
 
 class Physics {
  public:

@@ -27,13 +27,13 @@ Scene::~Scene() {
   for (auto& o : objects_) {
     if (o->destroyed_) continue;
     for (auto& c : o->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      if (auto* b = AsBehaviour(c.get())) {
         if (b->awoken) b->OnDestroy();
       }
   }
   for (auto& o : objects_)
     for (auto& c : o->components_)
-      if (auto* col = dynamic_cast<Collider*>(c.get())) physics.Unregister(col);
+      if (auto* col = AsCollider(c.get())) physics.Unregister(col);
   objects_.clear();
   if (g_current == this) g_current = nullptr;
 }
@@ -53,11 +53,11 @@ void Scene::Destroy(GameObject* obj) {
   if (obj->activeInHierarchy()) obj->SetActive(false);
   for (auto* o : subtree) {
     for (auto& c : o->components_) {
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      if (auto* b = AsBehaviour(c.get())) {
         routines_->StopAll(b);
         if (b->awoken) b->OnDestroy();
       }
-      if (auto* col = dynamic_cast<Collider*>(c.get())) physics.Unregister(col);
+      if (auto* col = AsCollider(c.get())) physics.Unregister(col);
     }
     tweens.ForgetTarget(o);
     tweens.CancelDelayed(o);
