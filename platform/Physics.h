@@ -12,7 +12,7 @@ namespace ww {
 class Collider : public Component {
  public:
   enum class Shape { Circle, Box };
-  explicit Collider(Shape s) : Component(Kind::Collider), shape(s) {}
+  // Which of the two shape classes this is: the engine casts by it.
   const Shape shape;
   Vec2 offset;
   bool isTrigger = true;
@@ -26,6 +26,9 @@ class Collider : public Component {
   virtual bool OverlapsCircle(Vec2 c, float r) const = 0;
   virtual bool ContainsPoint(Vec2 p) const = 0;
   Vec2 center() const;
+
+ protected:
+  explicit Collider(Shape s) : Component(Kind::Collider), shape(s) {}
 };
 
 class CircleCollider : public Collider {
