@@ -121,7 +121,6 @@ TEST(QuitSignalTest, TheWindowOnTheTitleEndsAndKeepsTheLastSave) {
   std::string before = ReadAll(save);
   ASSERT_FALSE(before.empty());
   ASSERT_TRUE(fs::remove(settings));
-  ::setenv("SDL_VIDEODRIVER", "dummy", 0);
   Child game({"--data-dir", dir.str(), "--now", "2026-12-23T13:00:00"});
   ASSERT_GT(game.pid, 0);
   ASSERT_TRUE(WaitFor(settings)) << "the window is up";

@@ -23,7 +23,6 @@ struct Window {
   std::vector<AppEvent> events;
   bool ok = false;
   Window() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
     HostConfig cfg;  // 540 x 960: the canvas at half scale, no bars
     std::string err;
     ok = host->Init(cfg, &err);

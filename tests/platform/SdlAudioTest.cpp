@@ -12,8 +12,6 @@
 #include "platform/sdl/SdlAudio.h"
 
 TEST(SdlAudio, OverlapsClipsAndMakesRoomWhenEveryChannelIsBusy) {
-  // A test machine has no sound card; the dummy driver mixes in real time all the same.
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   ww::SdlAudio audio;
   if (!audio.deviceOpen()) GTEST_SKIP() << "no audio driver here";
   const std::string dir = ww::AssetsDir() + "/sounds/";
@@ -38,7 +36,6 @@ TEST(SdlAudio, OverlapsClipsAndMakesRoomWhenEveryChannelIsBusy) {
 // Start-up only looks for the files; a clip is decoded when first played, and one that
 // turns out not to be a sound is said once and then stays silent.
 TEST(SdlAudio, AClipIsDecodedWhenFirstPlayedAndABadOneIsSaidOnce) {
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   ww::SdlAudio audio;
   if (!audio.deviceOpen()) GTEST_SKIP() << "no audio driver here";
   ScratchDir dir;
