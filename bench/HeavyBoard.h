@@ -15,12 +15,15 @@
 namespace bench {
 
 // Ice slows end by restoring full speed; holding everyone at a crawl keeps the wave on
-// the path for as long as the benchmark runs. Enemies the cats kill (the dark cats'
-// instant kill among them) come back at the start of the path, so the board stays full.
+// the path. Enemies the cats kill (the dark cats' instant kill among them) come back at
+// the start of the path, so the board stays full. One on the last leg is sent back too:
+// reaching the end would fail the stage, and the offer that follows freezes play, which
+// would leave a figure measuring a still board for most of its run.
 inline void HoldWave() {
   GameManager& gm = *GameManager::Instance;
   for (size_t i = 0; i < gm.enemies.size(); ++i) {
     Enemy* e = gm.enemies[i];
+    if (e->gameObject->activeSelf() && e->curPos + 1 >= int(e->moveList.size())) e->gameObject->SetActive(false);
     if (!e->gameObject->activeSelf()) {
       e->maxHp = i == 20 ? gm.bossHp : gm.enemyHp;
       e->curHp = e->maxHp;
