@@ -129,7 +129,7 @@ void BGPanel::SetChosen() {
     const bool isChosen = e->id == chosen;
     if (isChosen && outline) {
       outline->SetParent(e->gameObject, false);
-      outline->transform.localPosition = {0, 0, 0};
+      outline->transform.SetLocalPosition({0, 0, 0});
       // Under the entry's own pieces, so it frames them.
       outline->SetSiblingIndex(0);
     }

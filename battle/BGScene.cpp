@@ -36,7 +36,7 @@ BGEntry* BuildEntry(ww::Scene& s, BGPanel* panel, ww::GameObject* parent, const 
   const std::string cls = "BGPanel";
   auto* o = s.CreateObject("entry" + std::to_string(price.id), parent);
   ww::Vec2 at = CardPos(price.id);
-  o->transform.localPosition = {at.x, at.y, 0};
+  o->transform.SetLocalPosition({at.x, at.y, 0});
   auto* e = o->AddComponent<BGEntry>();
   e->id = price.id;
   e->price = price.price;

@@ -33,7 +33,7 @@ ww::SpriteRenderer* AddSprite(ww::GameObject* o, const std::string& sprite, ww::
 
 ww::GameObject* Child(ww::Scene& s, const char* name, ww::GameObject* parent, ww::Vec3 local) {
   auto* o = s.CreateObject(name, parent);
-  o->transform.localPosition = local;
+  o->transform.SetLocalPosition(local);
   return o;
 }
 

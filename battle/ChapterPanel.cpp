@@ -146,7 +146,7 @@ void ChapterPanel::OnEnable() {
     if (scrollRect)
       x = std::clamp(x, std::min(scrollRect->minPosition.x, scrollRect->maxPosition.x),
                      std::max(scrollRect->minPosition.x, scrollRect->maxPosition.x));
-    content->transform.localPosition.x = x;
+    content->transform.SetLocalPositionX(x);
     if (scrollRect) scrollRect->StopMovement();
   }
   Update();
@@ -162,7 +162,7 @@ void ChapterPanel::Update() {
   if (current && outline->parent() != current->gameObject) {
     outline->SetParent(current->gameObject);
     outline->SetSiblingIndex(0);  // behind the node
-    outline->transform.localPosition = {0, 0, 0};
+    outline->transform.SetLocalPosition({0, 0, 0});
   }
 }
 
@@ -198,10 +198,10 @@ void ChapterPanel::ContentXMove(int id) {
     scrollRect->enabled = false;
   }
   auto& tw = scene().tweens;
-  content->transform.localPosition.x = 0;
+  content->transform.SetLocalPositionX(0);
   // The tween belongs to the screen, not to the content, so a finger on the road
   // cannot cancel the move.
-  tw.Value(gameObject, 0, ContentX(id), kMoveTime, [this](float x) { content->transform.localPosition.x = x; })
+  tw.Value(gameObject, 0, ContentX(id), kMoveTime, [this](float x) { content->transform.SetLocalPositionX(x); })
       .SetEase(moveEase)
       .OnComplete([this] {
         scene().tweens.DelayedCall(

@@ -37,8 +37,8 @@ void EnemyImage::SetFill(float amount) {
   if (!fillImage) return;
   // The fill shrinks towards its left end, as a horizontal fill would.
   auto* o = fillImage->gameObject;
-  o->transform.localScale = {fillAmount, 1, 1};
-  o->transform.localPosition = {-width * (1 - fillAmount) / 2, 0, 0};
+  o->transform.SetLocalScale({fillAmount, 1, 1});
+  o->transform.SetLocalPosition({-width * (1 - fillAmount) / 2, 0, 0});
 }
 
 // ---------------------------------------------------------------- look
@@ -156,11 +156,11 @@ void Enemy::Update() {
     if (walking && moveSpeed > 0) {
       bobPhase_ += dt * (4 + moveSpeed * 1.5f);
       float s = std::sin(bobPhase_);
-      bodyObj->transform.localPosition = {0, kBobHeight * std::fabs(s), 0};
-      bodyObj->transform.localRotation = kWaddleDegrees * s;
+      bodyObj->transform.SetLocalPosition({0, kBobHeight * std::fabs(s), 0});
+      bodyObj->transform.SetLocalRotation(kWaddleDegrees * s);
     } else {
-      bodyObj->transform.localPosition = {0, 0, 0};
-      bodyObj->transform.localRotation = 0;
+      bodyObj->transform.SetLocalPosition({0, 0, 0});
+      bodyObj->transform.SetLocalRotation(0);
     }
   }
   RefreshMarks();
@@ -240,7 +240,7 @@ void GameManager::EnemyDie(ww::Vec3 pos) {
     if (auto* label = pools->AddObj("plusCashText")) {
       if (canvas250 && label->parent() != canvas250) label->SetParent(canvas250);
       ww::Vec2 at = pools->WorldToCanvas({pos.x, pos.y + 0.3f, pos.z});
-      label->transform.localPosition = {at.x, at.y, 0};
+      label->transform.SetLocalPosition({at.x, at.y, 0});
       if (auto* t = label->GetComponent<ww::Text>()) t->text = std::to_string(myInfo.dropTear);
       float ppu = camera ? camera->PixelsPerUnit() : 133.333f;
       // Canvas y grows downwards: rising is a negative move.

@@ -174,7 +174,7 @@ MapLayout* BuildMapLayout(ww::Scene& scene, int chapter, MapData data) {
   auto lay = [&](ww::Vec3 at, float degrees) {
     auto* t = scene.CreateObject("tile" + std::to_string(tile++), pathRoot);
     t->SetPosition(at);
-    t->transform.localRotation = degrees;
+    t->transform.SetLocalRotation(degrees);
     AddSprite(t, "sprites/path_tile.svg", {kTileSize, kTileSize}, kPathOrder);
   };
   for (size_t i = 0; i + 1 < path.size(); ++i) {

@@ -26,7 +26,7 @@ void RebirthPanel::OnEnable() {
   }
   auto& tweens = scene().tweens;
   tweens.Kill(gameObject);
-  gameObject->transform.localScale = {0.2f, 0.2f, 1};
+  gameObject->transform.SetLocalScale({0.2f, 0.2f, 1});
   tweens.Scale(gameObject, {1, 1, 1}, 0.3f).SetEase(openEase);
 
   if (auto* tm = TextManager::Instance) {

@@ -24,7 +24,7 @@ RebirthPanel* BuildRebirthPanel(ww::Scene& s) {
   const float turns[] = {-12, 12, -4, 4};
   for (int i = 0; i < RebirthPanel::kLegendBoxes; ++i) {
     auto* box = Picture(s, "legendBox" + std::to_string(i), o, "sprites/box_3.svg", {xs[i], ys[i]}, {230, 230});
-    box->gameObject->transform.localRotation = turns[i];
+    box->gameObject->transform.SetLocalRotation(turns[i]);
   }
   auto* dia = Picture(s, "diamonds", o, "sprites/hud_counter.svg", {0, -120}, {330, 96});
   Picture(s, "icon", dia->gameObject, "sprites/icon_diamond.svg", {-130, 0}, {100, 100});

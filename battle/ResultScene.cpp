@@ -91,7 +91,7 @@ float NodeY(int chapter) { return kRoadY + (chapter % 2 == 0 ? kRoadWave : -kRoa
 ChapterEntry* BuildChapterEntry(ww::Scene& s, ChapterPanel* panel, ww::GameObject* content, const ChapterRange& r) {
   auto* o = s.CreateObject(panelui::FieldName(ScreenClassName<ChapterPanel>(), "chapter" + std::to_string(r.chapter)),
                            content);
-  o->transform.localPosition = {ChapterPanel::NodeX(r.chapter) - ww::kCanvasWidth / 2, NodeY(r.chapter) - kRoadY, 0};
+  o->transform.SetLocalPosition({ChapterPanel::NodeX(r.chapter) - ww::kCanvasWidth / 2, NodeY(r.chapter) - kRoadY, 0});
   auto* entry = o->AddComponent<ChapterEntry>();
   entry->chapter = r.chapter;
   entry->startStage = r.startStage;
@@ -131,7 +131,7 @@ void BuildRoad(ww::Scene& s, ww::GameObject* content, const std::vector<ChapterR
                           {mid.x - ww::kCanvasWidth / 2, mid.y - kRoadY}, {40, gap});
     // The picture runs upwards; turn it onto the line between the two nodes (y is down).
     float along = std::atan2(-d.y, d.x) * 57.29578f;
-    piece->gameObject->transform.localRotation = along - 90;
+    piece->gameObject->transform.SetLocalRotation(along - 90);
   }
 }
 
@@ -188,7 +188,7 @@ class SilenceMark : public ww::Behaviour {
   void OnEnable() override {
     auto& tw = scene().tweens;
     tw.Kill(gameObject);
-    gameObject->transform.localScale = {1, 1, 1};
+    gameObject->transform.SetLocalScale({1, 1, 1});
     tw.Scale(gameObject, {1.12f, 1.12f, 1}, 0.6f).SetEase(ww::Ease::InOutSine).SetLoops(-1, ww::LoopType::Yoyo);
   }
   void OnDisable() override { scene().tweens.Kill(gameObject); }

@@ -65,7 +65,7 @@ void GameManager::SetStageDesc() {
       // With a picture the number is a caption just under the bubble; alone it fills it.
       bool alone = picture.empty();
       d->text->fontSize = alone ? 46.f : 30.f;
-      d->text->gameObject->transform.localPosition = {0, alone ? 6.f : 70.f, 0};
+      d->text->gameObject->transform.SetLocalPosition({0, alone ? 6.f : 70.f, 0});
     }
   }
 }
@@ -77,6 +77,6 @@ void GameManager::SetStageDescColor() {
     if (current) enemyType = d->id;
     d->SetColor(current ? ww::Color::White() : greyColor);
     float s = current ? kCurrentScale : 1.f;
-    d->gameObject->transform.localScale = {s, s, 1};
+    d->gameObject->transform.SetLocalScale({s, s, 1});
   }
 }

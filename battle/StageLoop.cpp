@@ -272,7 +272,7 @@ void GameManager::BigTextProc(const std::string& str) {
   tw.Kill(banner);
   tw.CancelDelayed(bigText);
   auto* group = banner->GetComponent<ww::CanvasGroup>();
-  banner->transform.localScale = {0.2f, 0.2f, 1};
+  banner->transform.SetLocalScale({0.2f, 0.2f, 1});
   banner->SetActive(true);
   if (group) group->alpha = 1;
   if (TextManager::Instance)

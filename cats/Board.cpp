@@ -71,7 +71,7 @@ void GameManager::TouchUpdate() {
   }
 
   Cat* cat = selectCat1;
-  cat->gameObject->transform.localScale = bigVector;
+  cat->gameObject->transform.SetLocalScale(bigVector);
   const bool touching = in.touchCount() > 0;
   ww::Vec2 point = touching ? in.GetTouch(0).position : in.fingerPosition();
   ww::Vec3 world = cam->CanvasToWorld(point);
@@ -159,7 +159,7 @@ void GameManager::CatPointerUp() {
   ShowRecycle(!IsMakeSlotEmpty());
   if (!recycled && cat1->gameObject->activeSelf()) {
     cat1->SetSortingOrder(Cat::kRestOrder);
-    cat1->gameObject->transform.localScale = {1, 1, 1};
+    cat1->gameObject->transform.SetLocalScale({1, 1, 1});
     if (cat1->gradeText && canvas150) cat1->gradeText->SetParent(canvas150);
   }
   selectCat1 = nullptr;
@@ -251,7 +251,7 @@ void GameManager::Recycle() {
   // A recycled cat goes back to the pool as a fresh one would come out of it.
   cat->SetSortingOrder(Cat::kRestOrder);
   scene().tweens.Kill(cat->gameObject);
-  cat->gameObject->transform.localScale = {1, 1, 1};
+  cat->gameObject->transform.SetLocalScale({1, 1, 1});
   if (cat->gradeText && canvas150) cat->gradeText->SetParent(canvas150);
   if (auto* pools = ObjectPoolManager::Instance) {
     if (cat->gradeText) pools->Despawn(cat->gradeText);

@@ -30,7 +30,7 @@ BoostBtn* MakeBoostButton(ww::Scene& s, ww::GameObject* hud, int id) {
   b->button = button;
   // Under the button: the bar that empties as the boost runs, with the time left on it.
   b->barObj = s.CreateObject("bar", img->gameObject);
-  b->barObj->transform.localPosition = {0, 60, 0};
+  b->barObj->transform.SetLocalPosition({0, 60, 0});
   Picture(s, "barBack", b->barObj, Sprite("boost_bar_back"), {0, 0}, {122, 36});
   b->fillImage = Picture(s, "fillImage", b->barObj, Sprite("boost_bar_fill"), {0, 0}, {114, 28});
   b->fillImage->fillMethod = ww::FillMethod::Horizontal;
@@ -74,10 +74,10 @@ BoostPanel* BuildBoostPanel(ww::Scene& s) {
   ww::Text* watch = nullptr;
   p->adBtn = panelui::WideButton(s, o, d.name, "adBtn", {0, 210}, &watch, panelui::kBlueButton, {440, 140});
   Picture(s, "video", p->adBtn->gameObject, Sprite("icon_video"), {-140, -6}, {76, 76});
-  watch->gameObject->transform.localPosition.x = 40;
+  watch->gameObject->transform.SetLocalPositionX(40);
   watch->size.x = 280;
   watch->text = "+20:00";
   p->aDRewardPanel = BuildRewardCounter(s, o);
-  p->aDRewardPanel->gameObject->transform.localPosition = {0, 460, 0};
+  p->aDRewardPanel->gameObject->transform.SetLocalPosition({0, 460, 0});
   return p;
 }

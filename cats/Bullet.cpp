@@ -44,7 +44,7 @@ void Bullet::Update() {
   float dist = d.Length();
   float step = scene().time.deltaTime * kSpeed;
   gameObject->SetPosition(dist <= step || dist <= 0 ? to : here + d * (step / dist));
-  if (dist > 0) gameObject->transform.localRotation = std::atan2(d.y, d.x) * 57.29578f;
+  if (dist > 0) gameObject->transform.SetLocalRotation(std::atan2(d.y, d.x) * 57.29578f);
 }
 
 void Bullet::OnTriggerEnter2D(ww::Collider* other) {

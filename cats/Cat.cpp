@@ -73,7 +73,7 @@ void Cat::PlaceGradeLabel() {
   auto* pools = ObjectPoolManager::Instance;
   if (!gradeText || !gradeTextPos || !pools) return;
   ww::Vec2 p = pools->WorldToCanvas(gradeTextPos->position());
-  gradeText->transform.localPosition = {p.x, p.y, 0};
+  gradeText->transform.SetLocalPosition({p.x, p.y, 0});
 }
 
 void Cat::SetInfo(const CardData& data) {
@@ -108,7 +108,7 @@ void Cat::OnEnable() {
   if (pools) gradeText = pools->AddGradeText();
   WriteGradeLabel();
   SetColor(ww::Color::White());
-  if (gradeText) gradeText->transform.localScale = {1, 1, 1};
+  if (gradeText) gradeText->transform.SetLocalScale({1, 1, 1});
   PlaceGradeLabel();
   if (auto* gm = GameManager::Instance) {
     auto& list = gm->makeCats;
@@ -123,7 +123,7 @@ void Cat::OnEnable() {
     co_await ww::EndOfFrame();
     if (!self->gradeText && ObjectPoolManager::Instance) {
       self->gradeText = ObjectPoolManager::Instance->AddGradeText();
-      if (self->gradeText) self->gradeText->transform.localScale = {1, 1, 1};
+      if (self->gradeText) self->gradeText->transform.SetLocalScale({1, 1, 1});
       self->PlaceGradeLabel();
     }
     self->WriteGradeLabel();
@@ -137,7 +137,7 @@ void Cat::OnDisable() {
   unionPartner = nullptr;
   isUnion = false;
   scene().tweens.Kill(gameObject);
-  gameObject->transform.localScale = {1, 1, 1};
+  gameObject->transform.SetLocalScale({1, 1, 1});
   SetSortingOrder(kRestOrder);
   catSlot = nullptr;
   // A cat that leaves the board while the ice boss holds it comes back from the pool free.
@@ -162,9 +162,9 @@ void Cat::OnDisable() {
   if (anim) anim->CancelEvents();
   if (body_) {
     scene().tweens.Kill(body_);
-    body_->transform.localScale = {1, 1, 1};
-    body_->transform.localRotation = 0;
-    body_->transform.localPosition.y = 0;
+    body_->transform.SetLocalScale({1, 1, 1});
+    body_->transform.SetLocalRotation(0);
+    body_->transform.SetLocalPositionY(0);
   }
   if (auto* gm = GameManager::Instance) {
     auto& list = gm->makeCats;
@@ -182,8 +182,8 @@ void Cat::SetMakeSlot() {
   attackRoutine = {};
   if (body_) {
     scene().tweens.Kill(body_);
-    body_->transform.localScale = {1, 1, 1};
-    body_->transform.localRotation = 0;
+    body_->transform.SetLocalScale({1, 1, 1});
+    body_->transform.SetLocalRotation(0);
   }
   FaceIdle();
 }
@@ -247,10 +247,10 @@ void Cat::Update() {
   const bool stilled = GameManager::Instance && GameManager::Instance->isStop;
   if (!stilled && makeOBj && makeOBj->gameObject->activeSelf()) {
     float s = 1 + 0.025f * std::sin(t * 3.1f);
-    makeOBj->gameObject->transform.localScale = {2 - s, s, 1};
+    makeOBj->gameObject->transform.SetLocalScale({2 - s, s, 1});
   }
   if (!stilled && body_ && !isLock && !scene().tweens.IsTweening(body_))
-    body_->transform.localPosition.y = 0.05f * std::sin(t * 4.2f);
+    body_->transform.SetLocalPositionY(0.05f * std::sin(t * 4.2f));
 
   if (!anim || !anim->enabled || isLock) return;
 
@@ -258,7 +258,7 @@ void Cat::Update() {
     if (aimObj) {
       dir = target->gameObject->position() - gameObject->position();
       angle = std::atan2(dir.y, dir.x) * 57.29578f;
-      aimObj->transform.localRotation = angle;
+      aimObj->transform.SetLocalRotation(angle);
       aimObj->SetActive(true);
     }
     if (target->gameObject->activeInHierarchy() &&
@@ -305,7 +305,7 @@ void Cat::Effect() {
   tw.Kill(o);
   o->SetActive(true);
   effectObj->color.a = 1;
-  o->transform.localScale = {0.3f, 0.3f, 0.3f};
+  o->transform.SetLocalScale({0.3f, 0.3f, 0.3f});
   tw.Fade(o, 0, 0.2f).SetDelay(0.3f);
   tw.Scale(o, {1, 1, 1}, 0.5f).OnComplete([o] { o->SetActive(false); });
 }
@@ -342,15 +342,15 @@ void Cat::PlayAttackClip() {
              [b, lean](float p) {
                float hop = std::sin(p * 3.14159f);
                float squash = p < 0.2f ? p / 0.2f : (p < 0.5f ? 1 - (p - 0.2f) / 0.3f : 0);
-               b->transform.localPosition.y = 0.16f * hop;
-               b->transform.localScale = {1 + 0.14f * squash, 1 - 0.16f * squash + 0.06f * hop, 1};
-               b->transform.localRotation = lean * 9 * hop;
+               b->transform.SetLocalPositionY(0.16f * hop);
+               b->transform.SetLocalScale({1 + 0.14f * squash, 1 - 0.16f * squash + 0.06f * hop, 1});
+               b->transform.SetLocalRotation(lean * 9 * hop);
              })
         .SetEase(ww::Ease::Linear)
         .OnComplete([b] {
-          b->transform.localScale = {1, 1, 1};
-          b->transform.localRotation = 0;
-          b->transform.localPosition.y = 0;
+          b->transform.SetLocalScale({1, 1, 1});
+          b->transform.SetLocalRotation(0);
+          b->transform.SetLocalPositionY(0);
         });
   }
   auto* relay = body_ ? body_->GetComponent<::Attack>() : nullptr;
@@ -373,9 +373,9 @@ void Cat::SetLockLook(bool locked) {
     if (r) r->color = ww::Color{tint.r, tint.g, tint.b, r->color.a};
   if (locked && body_) {
     scene().tweens.Kill(body_);
-    body_->transform.localScale = {1, 1, 1};
-    body_->transform.localRotation = 0;
-    body_->transform.localPosition.y = 0;
+    body_->transform.SetLocalScale({1, 1, 1});
+    body_->transform.SetLocalRotation(0);
+    body_->transform.SetLocalPositionY(0);
   }
 }
 

@@ -15,8 +15,8 @@ CatChangePanel* BuildCatChangePanel(ww::Scene& s) {
   p->titleText = d.title();
   panelui::Picture(s, "glow", o, "sprites/box_open_glow.svg", {0, -330}, {440, 440});
   p->selectCat = panelui::Picture(s, "selectCat", o, CardSprite(0), {0, -340}, {300, 300});
-  panelui::Picture(s, "arrow", o, "sprites/arrow_up.svg", {0, -120}, {90, 100})->gameObject->transform.localRotation =
-      180;
+  panelui::Picture(s, "arrow", o, "sprites/arrow_up.svg", {0, -120}, {90, 100})
+      ->gameObject->transform.SetLocalRotation(180);
   p->descText = panelui::InkLabel(s, "descText", o, {0, -20}, {820, 100}, 36);
   for (int id = 0; id < kCatCardCount; ++id) p->catSprites.push_back(CardSprite(id));
   for (int i = 0; i < 4; ++i) {

@@ -48,7 +48,7 @@ ww::SpriteRenderer* AddSprite(ww::GameObject* o, const std::string& sprite, ww::
 
 ww::GameObject* Child(ww::Scene& s, const char* name, ww::GameObject* parent, ww::Vec3 pos = {}) {
   auto* o = s.CreateObject(name, parent);
-  o->transform.localPosition = pos;
+  o->transform.SetLocalPosition(pos);
   return o;
 }
 
@@ -82,7 +82,7 @@ Cat* BuildCat(ww::Scene& s, int id) {
   auto* arrow = AddSprite(Child(s, "arrow", cat->aimObj, {0.66f, -0.05f, 0}), "sprites/arrow.svg", {0.26f, 0.26f},
                           kShadowOrder + 1);
   arrow->color.a = 0.8f;
-  arrow->gameObject->transform.localRotation = 90;  // the picture points down; the marker's 0° is +x
+  arrow->gameObject->transform.SetLocalRotation(90);  // the picture points down; the marker's 0° is +x
   cat->aimObj->SetActive(false);
   auto* body = Child(s, "body", cat->fieldObj);
   body->AddComponent<Attack>();

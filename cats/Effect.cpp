@@ -21,8 +21,8 @@ void Effect::Play() {
   auto& tw = scene().tweens;
   tw.Kill(gameObject);
   if (sprite) sprite->color.a = 1;
-  gameObject->transform.localScale = {0.45f, 0.45f, 1};
-  gameObject->transform.localRotation = 0;
+  gameObject->transform.SetLocalScale({0.45f, 0.45f, 1});
+  gameObject->transform.SetLocalRotation(0);
   tw.Scale(gameObject, {1.15f, 1.15f, 1}, duration).SetEase(ww::Ease::OutCubic).OnComplete([this] {
     if (ObjectPoolManager::Instance)
       ObjectPoolManager::Instance->Despawn(gameObject);

@@ -74,7 +74,7 @@ void LessonCaption::Update() {
   if (step == LessonStep::None) return;
   ShowLessonLine(text, TextIndex(step));
   const bool charging = step == LessonStep::Charge;
-  if (text) text->gameObject->transform.localPosition.y = charging ? kTextYOverGauge : kTextY;
+  if (text) text->gameObject->transform.SetLocalPositionY(charging ? kTextYOverGauge : kTextY);
   if (gauge) gauge->SetActive(charging);
   if (charging && gaugeFill && gm->tearImage) gaugeFill->fillAmount = gm->tearImage->fillAmount;
 }

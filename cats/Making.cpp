@@ -90,8 +90,8 @@ void GameManager::MakeCatIn(CatSlot* slot) {
   cat->SetColor(ww::Color::White());
   if (cat->gradeText && canvas250) cat->gradeText->SetParent(canvas250);
   cat->SetSortingOrder(Cat::kBusyOrder);
-  obj->transform.localScale = makeVector;
-  if (cat->gradeText) cat->gradeText->transform.localScale = makeVector;
+  obj->transform.SetLocalScale(makeVector);
+  if (cat->gradeText) cat->gradeText->transform.SetLocalScale(makeVector);
   cat->isUnion = true;
 
   int r = s.random.Range(0, 100);

@@ -51,7 +51,7 @@ void FadeAndReturn(ww::Scene& s, ww::GameObject* label, ww::Vec3 restScale) {
   s.tweens.DelayedCall(label, kPopHold, [&s, label, restScale] {
     s.tweens.Fade(label, 0, kPopFade).OnComplete([label, restScale] {
       if (auto* t = label->GetComponent<ww::Text>()) t->color = ww::Color::White();
-      label->transform.localScale = restScale;
+      label->transform.SetLocalScale(restScale);
       if (ObjectPoolManager::Instance)
         ObjectPoolManager::Instance->Despawn(label);
       else
@@ -68,7 +68,7 @@ ww::GameObject* UnionLabelAt(GameManager& gm, Cat* cat, int grade) {
   SetLabel(label, grade);
   if (auto* t = label->GetComponent<ww::Text>()) t->color = ElementColor(gm, *cat);
   ww::Vec2 p = pools->WorldToCanvas(cat->gameObject->position());
-  label->transform.localPosition = {p.x, p.y, 0};
+  label->transform.SetLocalPosition({p.x, p.y, 0});
   return label;
 }
 
@@ -110,7 +110,7 @@ ww::Routine GameManager::UnionCor(Cat* cat1, Cat* cat2) {
   cat1->gameObject->SetPosition(meet - ww::Vec3{1, 0, 0});
   cat2->gameObject->SetPosition(meet + ww::Vec3{1, 0, 0});
   for (Cat* c : {cat1, cat2}) {
-    c->gameObject->transform.localScale = smallVector;
+    c->gameObject->transform.SetLocalScale(smallVector);
     if (c->gradeText && canvas250) c->gradeText->SetParent(canvas250);
     c->SetSortingOrder(Cat::kBusyOrder);
   }
@@ -133,12 +133,12 @@ ww::Routine GameManager::UnionCor(Cat* cat1, Cat* cat2) {
       // The tutorial points from the merged cat to the second field slot.
       if (tutorialMergeStep) tutorialMergeStep(cat2);
     }
-    cat2->gameObject->transform.localScale = bigVector;
+    cat2->gameObject->transform.SetLocalScale(bigVector);
     sc.tweens.Scale(cat2->gameObject, {1, 1, 1}, kPopGrow);
     if (cat1->catSlot) RemoveSlotData(cat1->catSlot);
     cat1->SetSortingOrder(Cat::kMergedOrder);
     if (cat1->gradeText && canvas150) cat1->gradeText->SetParent(canvas150);
-    cat1->gameObject->transform.localScale = {1, 1, 1};
+    cat1->gameObject->transform.SetLocalScale({1, 1, 1});
     cat1->isUnion = false;
     DespawnCat(cat1);
     cat2->SetSortingOrder(Cat::kMergedOrder);
@@ -165,7 +165,7 @@ void GameManager::CancelUnion(Cat* leaving) {
   // Its slide stops, and with it the merge's last step, which rides on the slide.
   scene().tweens.Kill(partner->gameObject);
   partner->isUnion = false;
-  partner->gameObject->transform.localScale = {1, 1, 1};
+  partner->gameObject->transform.SetLocalScale({1, 1, 1});
   partner->SetSortingOrder(Cat::kRestOrder);
   if (partner->gradeText && canvas150) partner->gradeText->SetParent(canvas150);
   if (partner->catSlot && Alive(partner)) CatSetSlot(partner, partner->catSlot, false);

@@ -104,9 +104,9 @@ ww::Routine GameManager::ChangeCatIDCor(int posid, int id, int changeid, std::ve
   for (Cat* cat : newCats) {
     if (!cat->gameObject->activeSelf()) continue;
     ww::GameObject* label = cat->gradeText;
-    cat->gameObject->transform.localScale = makeVector;
+    cat->gameObject->transform.SetLocalScale(makeVector);
     if (label) {
-      label->transform.localScale = makeVector;
+      label->transform.SetLocalScale(makeVector);
       tweens.Scale(label, {1, 1, 1}, kPopTime).SetEase(unionScaleEase);
     }
     tweens.Scale(cat->gameObject, {1, 1, 1}, kPopTime).SetEase(unionScaleEase).OnComplete([this, cat] {

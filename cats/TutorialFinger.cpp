@@ -29,7 +29,7 @@ ww::GameObject* Build(ww::Scene& s) {
   auto* finger = s.CreateObject("finger", canvas);
   auto* hand = s.CreateObject("hand", finger);
   // The picture hangs below the tip, so the object's position is the point shown.
-  hand->transform.localPosition = {0, kHandSize.y / 2 - kTipFromTop, 0};
+  hand->transform.SetLocalPosition({0, kHandSize.y / 2 - kTipFromTop, 0});
   auto* img = hand->AddComponent<ww::Image>();
   img->sprite = "sprites/finger.svg";
   img->size = kHandSize;
@@ -58,8 +58,8 @@ namespace {
 // an earlier pointer gives way, or two slides would pull the hand between them.
 void ShowFinger(ww::GameObject* finger, float rotation, ww::Vec3 from) {
   finger->scene().tweens.Kill(finger);
-  finger->transform.localRotation = rotation;
-  finger->transform.localScale = {1, 1, 1};
+  finger->transform.SetLocalRotation(rotation);
+  finger->transform.SetLocalScale({1, 1, 1});
   finger->SetPosition(from);
   if (auto* img = tutorialfinger::Hand(finger)) img->color.a = 1;
   finger->SetActive(true);
@@ -82,7 +82,7 @@ void Slide(ww::Scene& s, ww::GameObject* finger, ww::Vec3 to, float time) {
                if (img) img->color.a = firstPass ? 1.f : std::min(1.f, p / kFadeIn);
                float press = p > kPressFrom ? (p - kPressFrom) / (1 - kPressFrom) : 0;
                float k = 1 - kPressDepth * press;
-               finger->transform.localScale = {k, k, 1};
+               finger->transform.SetLocalScale({k, k, 1});
              })
       .SetEase(ww::Ease::Linear)
       .SetLoops(-1, ww::LoopType::Restart);

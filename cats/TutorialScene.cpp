@@ -36,7 +36,7 @@ void CoverPiece(ww::Scene& s, ww::GameObject* cover, const char* name, float x0,
   y1 = std::min(y1, ww::kCanvasHeight);
   if (x1 <= x0 || y1 <= y0) return;
   auto* o = s.CreateObject(name, cover);
-  o->transform.localPosition = {(x0 + x1) / 2, (y0 + y1) / 2, 0};
+  o->transform.SetLocalPosition({(x0 + x1) / 2, (y0 + y1) / 2, 0});
   auto* img = o->AddComponent<ww::Image>();
   img->size = {x1 - x0, y1 - y0};
   img->color = dims ? kDim : ww::Color::Clear();
@@ -59,7 +59,7 @@ ww::GameObject* MakeBtnCover(ww::Scene& s, ww::Vec3 button) {
   canvas->AddComponent<ww::Canvas>()->sortingOrder = kCoverSorting;
   auto* cover = s.CreateObject("makeBtnMask", canvas);
   auto* light = s.CreateObject("spotlight", cover);
-  light->transform.localPosition = {button.x, button.y, 0};
+  light->transform.SetLocalPosition({button.x, button.y, 0});
   auto* picture = light->AddComponent<ww::Image>();
   picture->sprite = kSpotlight;
   picture->size = {kSpotlightSide, kSpotlightSide};

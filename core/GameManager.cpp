@@ -121,8 +121,8 @@ void GameManager::SetCameraSize(float w, float h) {
   if (!camera || h <= 0) return;
   float r = w / h;
   auto scaleBackgrounds = [&] {
-    if (bg) bg->transform.localScale = {1.2f, 1.2f, 1};
-    for (auto* b : bgs) b->transform.localScale = {1.2f, 1.2f, 1};
+    if (bg) bg->transform.SetLocalScale({1.2f, 1.2f, 1});
+    for (auto* b : bgs) b->transform.SetLocalScale({1.2f, 1.2f, 1});
   };
   if (r <= 1.35f) {
     camera->orthographicSize = 7.2f;

@@ -19,7 +19,7 @@ void ADGiftPanel::Awake() {
   Panel::Awake();
   if (!AdsHandler) AdsHandler = &ZARNAdsHandler::Shared();
   if (okBtn) okBtn->onClick = [this] { AdBtnClick(); };
-  if (itemImage) itemImagePos = itemImage->gameObject->transform.localPosition;
+  if (itemImage) itemImagePos = itemImage->gameObject->transform.localPosition();
 }
 
 void ADGiftPanel::OnEnable() {
@@ -69,8 +69,8 @@ void ADGiftPanel::OnEnable() {
   }
   if (itemImage) {
     ww::GameObject* o = itemImage->gameObject;
-    o->transform.localPosition = itemImagePos;
-    o->transform.localScale = {scale, scale, 1};
+    o->transform.SetLocalPosition(itemImagePos);
+    o->transform.SetLocalScale({scale, scale, 1});
     o->SetActive(true);
     itemImage->sprite = sprite(picture);
   }
@@ -90,7 +90,7 @@ void ADGiftPanel::OnDisable() {
   Panel::OnDisable();
   if (otherPanel) otherPanel->SetActive(true);
   if (itemImage) {
-    itemImage->gameObject->transform.localPosition = itemImagePos;
+    itemImage->gameObject->transform.SetLocalPosition(itemImagePos);
     itemImage->gameObject->SetActive(true);
   }
 }

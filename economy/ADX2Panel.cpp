@@ -73,7 +73,7 @@ ADX2Panel* BuildADX2Panel(ww::Scene& s) {
   p->adBuyBtn = panelui::WideButton(s, o, d.name, "adBuyBtn", {185, 250}, &p->adText, panelui::kBlueButton, {330, 130});
   // The video button says what it costs: one video.
   panelui::Picture(s, "video", p->adBuyBtn->gameObject, "sprites/icon_video.svg", {-128, -4}, {64, 64});
-  p->adText->gameObject->transform.localPosition.x = 28;
+  p->adText->gameObject->transform.SetLocalPositionX(28);
   p->adText->size.x = 230;
   return p;
 }

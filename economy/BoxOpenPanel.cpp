@@ -69,7 +69,7 @@ void BoxOpenPanel::OnEnable() {
     tweens.Kill(box);
     boxBtn->interactable = true;
     box->SetActive(true);
-    box->transform.localRotation = 0;
+    box->transform.SetLocalRotation(0);
     if (auto* img = box->GetComponent<ww::Image>(); img && size_t(boxid) < boxSprites.size())
       img->sprite = boxSprites[boxid];
   }
@@ -77,7 +77,7 @@ void BoxOpenPanel::OnEnable() {
     int glow = boxid == 2 ? 1 : boxid == 4 ? 2 : boxid == 5 ? 3 : 0;
     if (size_t(glow) < lightSprites.size()) lightImage->sprite = lightSprites[glow];
     tweens.Kill(lightImage->gameObject);
-    lightImage->gameObject->transform.localRotation = 0;
+    lightImage->gameObject->transform.SetLocalRotation(0);
     tweens.Rotate(lightImage->gameObject, rotVec, 0.2f)
         .SetRelative()
         .SetEase(ww::Ease::Linear)
@@ -170,7 +170,7 @@ void BoxOpenPanel::PopItem() {
   auto& tweens = scene().tweens;
   if (itemImage) {
     tweens.Kill(itemImage->gameObject);
-    itemImage->gameObject->transform.localScale = smallVec;
+    itemImage->gameObject->transform.SetLocalScale(smallVec);
     tweens.Scale(itemImage->gameObject, {1, 1, 1}, 0.3f).SetEase(scaleEase);
   }
   if (flashImage) {
@@ -228,7 +228,7 @@ void BoxOpenPanel::ShowSummary() {
   auto& tweens = scene().tweens;
   for (ItemResultPanel* slot : resultList) {
     if (!slot) continue;
-    slot->gameObject->transform.localScale = smallVec;
+    slot->gameObject->transform.SetLocalScale(smallVec);
     tweens.Scale(slot->gameObject, {1, 1, 1}, 0.2f).SetEase(scaleEase);
   }
   SetShown(resultView, true);
@@ -298,7 +298,7 @@ void BoxOpenPanel::LegendProc(float volume) {
   if (itemImage && size_t(id) < itemSprites.size()) itemImage->sprite = itemSprites[id];
   if (itemMaskObj) {
     tweens.Kill(itemMaskObj->gameObject);
-    itemMaskObj->gameObject->transform.localRotation = 0;
+    itemMaskObj->gameObject->transform.SetLocalRotation(0);
     itemMaskObj->gameObject->SetActive(true);
   }
   SetShown(itemImage, false);

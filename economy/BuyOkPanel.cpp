@@ -66,7 +66,7 @@ void BuyOkPanel::OnEnable() {
   Panel::OnEnable();
   paid_ = false;
   scene().tweens.Kill(gameObject);
-  gameObject->transform.localScale = {0.2f, 0.2f, 1};
+  gameObject->transform.SetLocalScale({0.2f, 0.2f, 1});
   scene().tweens.Scale(gameObject, {1, 1, 1}, 0.3f).SetEase(openEase);
   if (TextManager::Instance) Say(titleText, TextManager::Instance->GetShop(8));
 }
@@ -88,7 +88,7 @@ void BuyOkPanel::SetInfo(const std::string& itemSprite, const std::string& _item
   } else if (itemID == "dia") {
     if (TextManager::Instance) name = TextManager::Instance->GetShop(1);
   } else if (card >= 0) {
-    if (itemImage) itemImage->gameObject->transform.localScale = {0.7f, 0.7f, 1};
+    if (itemImage) itemImage->gameObject->transform.SetLocalScale({0.7f, 0.7f, 1});
     name = CardName(card);
   }
   itemName = name;
@@ -103,7 +103,7 @@ void BuyOkPanel::SetInfo(const std::string& itemSprite, const std::string& _item
 void BuyOkPanel::TakePicture(const std::string& sprite) {
   if (!itemImage) return;
   itemImage->sprite = sprite;
-  itemImage->gameObject->transform.localScale = {1, 1, 1};
+  itemImage->gameObject->transform.SetLocalScale({1, 1, 1});
 }
 
 void BuyOkPanel::BuyBtnClick() {
@@ -179,7 +179,7 @@ void BuyOkPanel::ShowResult(const std::string& name, int cnt, bool isCard, int c
   if (r->itemImage && itemImage) {
     r->itemImage->sprite = itemImage->sprite;
     float k = isCard ? 0.8f : 1.f;
-    r->itemImage->gameObject->transform.localScale = {k, k, 1};
+    r->itemImage->gameObject->transform.SetLocalScale({k, k, 1});
   }
   Say(r->nameText, name);
   Say(r->cntText, "X" + std::to_string(cnt));

@@ -98,7 +98,7 @@ CardDescPanel* Build(ww::Scene& s, bool forItems) {
   p->levelupBtn =
       panelui::WideButton(s, o, cls, "levelupBtn", {0, 470}, &levelLabel, "sprites/btn_wide.svg", {460, 150});
   p->levelupText = levelLabel;
-  levelLabel->gameObject->transform.localPosition = {0, -26, 0};
+  levelLabel->gameObject->transform.SetLocalPosition({0, -26, 0});
   levelLabel->fontSize = 44;
   ww::GameObject* btn = p->levelupBtn->gameObject;
   Picture(s, "starIcon", btn, "sprites/icon_star.svg", {-50, 24}, {58, 58});
@@ -149,7 +149,7 @@ LevelupResultPanel* BuildLevelupResultPanel(ww::Scene& s) {
   p->itemImage = Picture(s, "itemImage", o, CardSprite(0), {0, -180}, {360, 360});
   p->levelText = Label(s, "levelText", o, {0, 60}, {500, 100}, 84, {1, 0.86f, 0.3f, 1});
   p->pointObj = s.CreateObject("pointObj", o);
-  p->pointObj->transform.localPosition = {0, 190, 0};
+  p->pointObj->transform.SetLocalPosition({0, 190, 0});
   Picture(s, "icon", p->pointObj, "sprites/icon_points.svg", {-150, 0}, {90, 90});
   p->cntText = Label(s, "cntText", p->pointObj, {-30, -2}, {140, 76}, 60);
   p->cntText->align = ww::TextAlign::Left;

@@ -97,7 +97,7 @@ void CardDescPanel::RefreshArrow() {
   bool ready = data->curCnt > 0 && data->curCnt >= data->maxCnt && data->level < data->maxLevel && !nothave;
   if (ready == arrow->activeSelf()) return;
   scene().tweens.Kill(arrow);
-  arrow->transform.localPosition = upArrowRest;
+  arrow->transform.SetLocalPosition(upArrowRest);
   arrow->SetActive(ready);
   if (ready) scene().tweens.MoveBy(arrow, {0, -14, 0}, 0.45f).SetLoops(-1, ww::LoopType::Yoyo);
 }
@@ -212,8 +212,8 @@ void CardDescPanel::SetCost() {
   Show(starShortObj, tearX > 0);
   Show(cardShortObj, cardX > 0);
   // Side by side when both show; alone, a badge sits in the middle.
-  if (starShortObj) starShortObj->transform.localPosition = {cardX > 0 ? 130.f : 0.f, 78, 0};
-  if (cardShortObj) cardShortObj->transform.localPosition = {tearX > 0 ? -130.f : 0.f, 78, 0};
+  if (starShortObj) starShortObj->transform.SetLocalPosition({cardX > 0 ? 130.f : 0.f, 78, 0});
+  if (cardShortObj) cardShortObj->transform.SetLocalPosition({tearX > 0 ? -130.f : 0.f, 78, 0});
   Say(diaCostText, std::to_string(diaCost));
 }
 

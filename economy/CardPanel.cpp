@@ -48,7 +48,7 @@ CardPanel* BuildCardTile(ww::Scene& s, ww::GameObject* parent, const std::string
   ww::Button* button = panelui::ListButton(s, parent, owner, "cardPanels", index,
                                            "sprites/card_plate_" + rarity + ".svg", pos, {640, 853});
   ww::GameObject* o = button->gameObject;
-  o->transform.localScale = {scale, scale, 1};
+  o->transform.SetLocalScale({scale, scale, 1});
   auto* tile = o->AddComponent<CardPanel>();
   tile->id = id;
   tile->backImage = o->GetComponent<ww::Image>();

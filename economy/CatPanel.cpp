@@ -73,7 +73,7 @@ void CatPanel::OnDisable() {
 
 void CatPanel::ContentXCheck() {
   if (!content) return;
-  int p = StripPage(content->transform.localPosition.x);
+  int p = StripPage(content->transform.localPosition().x);
   if (p < 0) return;
   page = p;
   if (p != shownTitle_ && TextManager::Instance) {
@@ -90,7 +90,7 @@ void CatPanel::ContentXCheck() {
 
 bool CatPanel::StripRestsOn(int p) {
   if (scroll && (scroll->dragging || std::fabs(scroll->velocity.x) > kSnapSpeed)) return false;
-  return !scene().tweens.IsTweening(content) && std::fabs(content->transform.localPosition.x - TabX(p)) < 0.5f;
+  return !scene().tweens.IsTweening(content) && std::fabs(content->transform.localPosition().x - TabX(p)) < 0.5f;
 }
 
 void CatPanel::ContentXMove(int id) {
@@ -98,7 +98,7 @@ void CatPanel::ContentXMove(int id) {
   if (scroll) scroll->StopMovement();
   auto& tweens = scene().tweens;
   tweens.Kill(content);
-  ww::Vec3 to = content->transform.localPosition;
+  ww::Vec3 to = content->transform.localPosition();
   to.x = TabX(id);
   tweens.MoveLocal(content, to, kTabMoveSeconds).SetEase(ww::Ease::OutQuad);
 }
@@ -106,13 +106,13 @@ void CatPanel::ContentXMove(int id) {
 void CatPanel::SnapToPage() {
   if (!content || !scroll || scroll->dragging || scene().tweens.IsTweening(content)) return;
   if (std::fabs(scroll->velocity.x) > kSnapSpeed) return;
-  float x = content->transform.localPosition.x;
+  float x = content->transform.localPosition().x;
   int nearest = 0;
   for (int p = 1; p <= kLastElementPage; ++p)
     if (std::fabs(TabX(p) - x) < std::fabs(TabX(nearest) - x)) nearest = p;
   if (std::fabs(TabX(nearest) - x) < 0.5f) return;
   scroll->StopMovement();
-  ww::Vec3 to = content->transform.localPosition;
+  ww::Vec3 to = content->transform.localPosition();
   to.x = TabX(nearest);
   scene().tweens.MoveLocal(content, to, kSnapSeconds).SetEase(ww::Ease::OutQuad);
 }
@@ -156,7 +156,7 @@ void CatPanel::SetOutLine() {
     if (!frame) continue;
     ww::GameObject* o = frame->gameObject;
     o->SetParent(tile->gameObject, false);
-    o->transform.localPosition = {0, 0, 0};
+    o->transform.SetLocalPosition({0, 0, 0});
     o->SetActive(true);
   }
 }

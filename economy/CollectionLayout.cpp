@@ -64,7 +64,7 @@ CatPanel* BuildCatPanel(ww::Scene& s) {
   view->raycastTarget = true;
   view->gameObject->AddComponent<ww::RectMask>();
   auto* holder = s.CreateObject("holder", view->gameObject);
-  holder->transform.localScale = {kStripScale, kStripScale, 1};
+  holder->transform.SetLocalScale({kStripScale, kStripScale, 1});
   p->content = s.CreateObject("content", holder);
   p->scroll = view->gameObject->AddComponent<ww::ScrollRect>();
   p->scroll->content = p->content;

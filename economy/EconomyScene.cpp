@@ -31,7 +31,7 @@ std::string Sprite(const std::string& name) { return "sprites/" + name + ".svg";
 // A small red "New!" tag.
 ww::GameObject* NewTag(ww::Scene& s, ww::GameObject* parent, ww::Vec2 pos, float scale = 1) {
   ww::GameObject* o = Plate(s, "newObj", parent, panelui::kMarkRed, pos, {120, 50}, 25)->gameObject;
-  o->transform.localScale = {scale, scale, 1};
+  o->transform.SetLocalScale({scale, scale, 1});
   ww::Text* t = Label(s, "label", o, {0, -2}, {116, 46}, 30);
   if (auto* w = TextManager::Instance) w->SetString(t, w->GetShop(24));
   o->SetActive(false);
@@ -113,7 +113,7 @@ void BuildMenu(ww::Scene& s, GameManager& gm) {
 ItemResultPanel* MakeCard(ww::Scene& s, const std::string& name, ww::GameObject* parent, ww::Vec2 pos, float k,
                           bool withPicture, float glow) {
   auto* o = s.CreateObject(name, parent);
-  o->transform.localPosition = {pos.x, pos.y, 0};
+  o->transform.SetLocalPosition({pos.x, pos.y, 0});
   auto* card = o->AddComponent<ItemResultPanel>();
   card->lightImage = Picture(s, "light", o, Sprite("card_glow"), {0, 0}, {glow, glow});
   Plate(s, "plate", o, {0.22f, 0.13f, 0.3f, 0.85f}, {0, 0}, {240 * k, 320 * k}, 24 * k);
@@ -204,7 +204,7 @@ NewCatPanel* BuildNewCatPanel(ww::Scene& s) {
 ADRewardPanel* BuildRewardCounter(ww::Scene& s, ww::GameObject* parent) {
   const std::string cls = "ADRewardPanel";
   auto* o = s.CreateObject(cls, parent);
-  o->transform.localPosition = {0, 300, 0};
+  o->transform.SetLocalPosition({0, 300, 0});
   Plate(s, "plate", o, {0.98f, 0.85f, 0.6f, 1}, {0, 0}, {720, 190}, 30);
   auto* p = o->AddComponent<ADRewardPanel>();
   p->titleText = InkLabel(s, "titleText", o, {-170, -50}, {360, 56}, 38);

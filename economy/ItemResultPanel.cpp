@@ -9,7 +9,7 @@ void ItemResultPanel::OnEnable() {
   if (!isSound && AudioManager::Instance) AudioManager::Instance->PlaySound("ItemResult", 1);
   auto& tweens = scene().tweens;
   tweens.Kill(gameObject);
-  gameObject->transform.localScale = {0.2f, 0.2f, 1};
+  gameObject->transform.SetLocalScale({0.2f, 0.2f, 1});
   tweens.Scale(gameObject, {1, 1, 1}, 0.3f).SetEase(openEase);
   if (mask) mask->SetActive(true);
   if (okText && TextManager::Instance) TextManager::Instance->SetString(okText, TextManager::Instance->GetShop(0));

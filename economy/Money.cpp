@@ -114,7 +114,7 @@ void GameManager::TearTextProc(int _tear) {
       myInfo.tear += _tear;
       SetText();
       if (cash) scene().tweens.Scale(cash, {1, 1, 1}, 0.1f).SetEase(config.CashEase);
-      o->transform.localPosition.y += 50;
+      o->transform.SetLocalPositionY(o->transform.localPosition().y + 50);
       o->SetActive(false);
     });
   });
@@ -173,7 +173,7 @@ void GameManager::FlyProc(int value, int id, ww::GameObject* startPos, int miny,
     plus->SetActive(true);
     if (target) {
       tw.DelayedCall(plus, 0.3f, [this, target] {
-        target->transform.localScale = {1.3f, 1.3f, 1};
+        target->transform.SetLocalScale({1.3f, 1.3f, 1});
         scene().tweens.Scale(target, {1, 1, 1}, 0.2f);
       });
     }
@@ -205,7 +205,7 @@ void GameManager::FlyProc(int value, int id, ww::GameObject* startPos, int miny,
     };
     if (size_t(id) < moneySprites.size()) icon->sprite = moneySprites[id];
     o->SetPosition(from);
-    o->transform.localRotation = 0;
+    o->transform.SetLocalRotation(0);
     o->SetActive(true);
     float spin = float(scene().random.Range(-400, 400));
     tweens.Rotate(o, spin, 1.5f).SetRelative().SetEase(config.flyEase);

@@ -21,13 +21,13 @@ std::string Sprite(const std::string& name) { return "sprites/" + name + ".svg";
 // the count, and an OK button ("ItemResultPanel.okBtn"; a tap beside the card closes too).
 ItemResultPanel* BuildResultCard(ww::Scene& s, ww::Image** flash) {
   ww::GameObject* root = s.CreateObject("BuyResult", panelui::PanelCanvas(s));
-  root->transform.localPosition = {ww::kCanvasWidth / 2, ww::kCanvasHeight / 2, 0};
+  root->transform.SetLocalPosition({ww::kCanvasWidth / 2, ww::kCanvasHeight / 2, 0});
   ww::Image* dim = panelui::Backdrop(s, root, "", /*centred=*/true, {0.05f, 0.03f, 0.08f, 0.7f});
   auto* dimTap = dim->gameObject->AddComponent<ww::Button>();
   dim->gameObject->SetActive(false);
 
   ww::GameObject* o = s.CreateObject("ItemResultPanel", root);
-  o->transform.localPosition = {0, -80, 0};
+  o->transform.SetLocalPosition({0, -80, 0});
   auto* card = o->AddComponent<ItemResultPanel>();
   card->mask = dim->gameObject;
   card->isSound = false;
@@ -63,7 +63,7 @@ BuyOkPanel* BuildBuyOkPanel(ww::Scene& s) {
   ww::Text* price = nullptr;
   p->buyBtn = panelui::WideButton(s, o, d.name, "buyBtn", {0, 330}, &price, panelui::kGreenButton, {420, 140});
   p->priceImage = Picture(s, "priceImage", p->buyBtn->gameObject, Sprite("icon_diamond"), {-120, -6}, {80, 80});
-  price->gameObject->transform.localPosition.x = 40;
+  price->gameObject->transform.SetLocalPositionX(40);
   price->size.x = 240;
   p->priceText = price;
   p->priceSprites = {Sprite("icon_diamond")};

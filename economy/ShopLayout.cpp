@@ -114,7 +114,7 @@ ww::GameObject* BuildDailyTab(ww::Scene& s, ww::GameObject* holder, ShopPanel* p
   gift->adBtn = panelui::WideButton(s, g, panelui::ItemName("DayShop", "buyPanels", 0), "adBtn", {330, 60}, &adLabel,
                                     panelui::kBlueButton, {270, 120});
   Picture(s, "video", gift->adBtn->gameObject, Sprite("icon_video"), {-90, -4}, {60, 60});
-  adLabel->gameObject->transform.localPosition.x = 25;
+  adLabel->gameObject->transform.SetLocalPositionX(25);
   adLabel->size.x = 170;
   if (auto* tm = TextManager::Instance) tm->SetString(adLabel, tm->GetShop(18));
   ww::Text* takeHint = Label(s, "takeText", g, {330, -70}, {270, 56}, 38, panelui::kGold);
@@ -247,7 +247,7 @@ void BuildDiamondOffers(ww::Scene& s, ww::GameObject* tab, ShopPanel* p) {
     if (auto* tm = TextManager::Instance) tm->SetString(name, StoreProductName(product));
     PriceRow price = MakePriceRow(s, o, {0, 160}, {300, 84}, "");
     price.icon->gameObject->SetActive(false);
-    price.text->gameObject->transform.localPosition.x = 0;
+    price.text->gameObject->transform.SetLocalPositionX(0);
     price.text->size.x = 260;
     p->rubyPriceTexts.push_back(price.text);
     p->iapButtons.push_back(b);

@@ -186,7 +186,7 @@ void ShopPanel::SpinGlows(bool on) {
     if (!glow) continue;
     tweens.Kill(glow->gameObject);
     if (!on) continue;
-    glow->gameObject->transform.localRotation = 0;
+    glow->gameObject->transform.SetLocalRotation(0);
     tweens.Rotate(glow->gameObject, rot, 0.2f)
         .SetRelative()
         .SetEase(ww::Ease::Linear)

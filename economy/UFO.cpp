@@ -8,7 +8,7 @@
 void UFO::OnEnable() {
   auto& tweens = scene().tweens;
   ww::GameObject* saucer = ship ? ship : gameObject;
-  saucer->transform.localPosition = startPos;
+  saucer->transform.SetLocalPosition(startPos);
   if (giftBtn) {
     giftBtn->interactable = false;
     giftBtn->gameObject->SetActive(false);
@@ -16,34 +16,34 @@ void UFO::OnEnable() {
   if (sunShineImage) sunShineImage->gameObject->SetActive(false);
   if (rainbowImage) {
     rainbowImage->gameObject->SetActive(false);
-    rainbowImage->gameObject->transform.localScale.x = 0;
+    rainbowImage->gameObject->transform.SetLocalScaleX(0);
   }
   if (AudioManager::Instance) AudioManager::Instance->PlaySound("UFO", 1);
 
-  tweens.MoveBy(saucer, {midPos.x - saucer->transform.localPosition.x, 0, 0}, 4)
+  tweens.MoveBy(saucer, {midPos.x - saucer->transform.localPosition().x, 0, 0}, 4)
       .SetEase(stopEase)
       .OnComplete([this, saucer] {
         auto& tw = scene().tweens;
         ww::GameObject* gift = giftBtn ? giftBtn->gameObject : nullptr;
         ww::GameObject* glow = sunShineImage ? sunShineImage->gameObject : nullptr;
-        if (gift) gift->transform.localPosition = giftDropPos;
-        if (glow) glow->transform.localPosition = giftDropPos;
+        if (gift) gift->transform.SetLocalPosition(giftDropPos);
+        if (glow) glow->transform.SetLocalPosition(giftDropPos);
         moveDistance = dropPos.y - giftDropPos.y;
         if (!rainbowImage) return;
         ww::GameObject* beam = rainbowImage->gameObject;
         beam->SetActive(true);
-        tw.Scale(beam, {1, beam->transform.localScale.y, 1}, 0.5f).OnComplete([this, saucer, beam, gift, glow] {
+        tw.Scale(beam, {1, beam->transform.localScale().y, 1}, 0.5f).OnComplete([this, saucer, beam, gift, glow] {
           auto& t = scene().tweens;
           // The UFO closes its beam and leaves while the gift is still falling.
           t.DelayedCall(
               gameObject, 0.5f,
               [this, saucer, beam] {
                 scene()
-                    .tweens.Scale(beam, {0.1f, beam->transform.localScale.y, 1}, 0.5f)
+                    .tweens.Scale(beam, {0.1f, beam->transform.localScale().y, 1}, 0.5f)
                     .OnComplete([this, saucer, beam] {
                       beam->SetActive(false);
                       scene()
-                          .tweens.MoveBy(saucer, {endPos.x - saucer->transform.localPosition.x, 0, 0}, 4)
+                          .tweens.MoveBy(saucer, {endPos.x - saucer->transform.localPosition().x, 0, 0}, 4)
                           .SetEase(startEase);
                     });
               },
@@ -85,7 +85,7 @@ void UFO::OnDisable() {
   }
   if (rainbowImage) {
     tweens.Kill(rainbowImage->gameObject);
-    rainbowImage->gameObject->transform.localScale.x = 0;
+    rainbowImage->gameObject->transform.SetLocalScaleX(0);
   }
 }
 

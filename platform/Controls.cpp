@@ -65,19 +65,20 @@ void Slider::Refresh() {
   if (fillImage) fillImage->fillAmount = n;
   if (handle)
     if (auto* track = gameObject->GetComponent<Graphic>())
-      handle->transform.localPosition.x = (n - 0.5f) * track->size.x;
+      handle->transform.SetLocalPositionX((n - 0.5f) * track->size.x);
 }
 
 // ------------------------------------------------------------------ scrolling view
 
 void ScrollRect::MoveTo(Vec2 local) {
-  Vec3& pos = content->transform.localPosition;
+  Vec3 pos = content->transform.localPosition();
   auto clampAxis = [](float v, float a, float b) { return std::clamp(v, std::min(a, b), std::max(a, b)); };
   Vec2 next{horizontal ? clampAxis(local.x, minPosition.x, maxPosition.x) : pos.x,
             vertical ? clampAxis(local.y, minPosition.y, maxPosition.y) : pos.y};
   if (next.x == pos.x && next.y == pos.y) return;
   pos.x = next.x;
   pos.y = next.y;
+  content->transform.SetLocalPosition(pos);
   if (auto f = onValueChanged) f(next);
 }
 
@@ -86,7 +87,7 @@ void ScrollRect::OnBeginDrag(Vec2 p) {
   scene().tweens.Kill(content);  // the finger takes over from a scripted scroll
   velocity = {};
   fingerStart_ = p;
-  contentStart_ = content->transform.localPosition.xy();
+  contentStart_ = content->transform.localPosition().xy();
 }
 
 void ScrollRect::OnDrag(Vec2 p) {
@@ -94,11 +95,11 @@ void ScrollRect::OnDrag(Vec2 p) {
   // Canvas units to the content's own: through its parents' scales.
   Vec3 s = content->parent() ? content->parent()->lossyScale() : Vec3{1, 1, 1};
   Vec2 d = p - fingerStart_;
-  Vec2 before = content->transform.localPosition.xy();
+  Vec2 before = content->transform.localPosition().xy();
   MoveTo({contentStart_.x + (s.x != 0 ? d.x / s.x : 0), contentStart_.y + (s.y != 0 ? d.y / s.y : 0)});
   float dt = scene().time.unscaledDeltaTime;
   if (dt > 0) {
-    Vec2 now = (content->transform.localPosition.xy() - before) * (1 / dt);
+    Vec2 now = (content->transform.localPosition().xy() - before) * (1 / dt);
     float k = std::min(1.f, dt * 10);
     velocity = velocity + (now - velocity) * k;
   }
@@ -115,10 +116,10 @@ void ScrollRect::Update() {
     return;
   }
   float dt = scene().time.unscaledDeltaTime;
-  Vec2 at = content->transform.localPosition.xy();
+  Vec2 at = content->transform.localPosition().xy();
   Vec2 want = at + velocity * dt;
   MoveTo(want);
-  Vec2 got = content->transform.localPosition.xy();
+  Vec2 got = content->transform.localPosition().xy();
   // Stopped by an end of the strip: the glide ends on that axis.
   if (std::fabs(got.x - want.x) > 1e-3f) velocity.x = 0;
   if (std::fabs(got.y - want.y) > 1e-3f) velocity.y = 0;
@@ -164,7 +165,7 @@ void Dropdown::Show() {
   list_->AddComponent<Canvas>()->sortingOrder = 30000;
 
   GameObject* blocker = s.CreateObject("Blocker", list_);
-  blocker->transform.localPosition = {kCanvasWidth / 2, kCanvasHeight / 2, 0};
+  blocker->transform.SetLocalPosition({kCanvasWidth / 2, kCanvasHeight / 2, 0});
   auto* shade = blocker->AddComponent<Image>();
   shade->size = {kCanvasWidth, kCanvasHeight};
   shade->color = Color::Clear();
@@ -175,13 +176,13 @@ void Dropdown::Show() {
   float top = box.y + box.h;
   if (top + height > kCanvasHeight) top = box.y - height >= 0 ? box.y - height : std::max(0.f, kCanvasHeight - height);
   GameObject* panel = s.CreateObject("List", list_);
-  panel->transform.localPosition = {box.x + box.w / 2, top + height / 2, 0};
+  panel->transform.SetLocalPosition({box.x + box.w / 2, top + height / 2, 0});
   auto* back = panel->AddComponent<Image>();
   back->size = {box.w, height};
   back->color = listColor;
   for (int i = 0; i < int(options.size()); ++i) {
     GameObject* row = s.CreateObject("Item " + std::to_string(i), panel);
-    row->transform.localPosition = {0, -height / 2 + rowHeight * (i + 0.5f), 0};
+    row->transform.SetLocalPosition({0, -height / 2 + rowHeight * (i + 0.5f), 0});
     auto* bg = row->AddComponent<Image>();
     bg->size = {box.w, rowHeight};
     bg->color = i == value_ ? selectedRowColor : rowColor;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "platform/Physics.h"
 #include "platform/Scene.h"
@@ -60,33 +59,9 @@ void GameObject::PropagateActive(bool wasActive) {
       }
 }
 
-namespace {
-static_assert(std::is_trivially_copyable_v<Transform> && sizeof(Transform) == 7 * sizeof(float),
-              "the world cache compares transforms byte for byte");
-uint64_t g_worldStamps = 0;
-
-// Byte for byte, so a sign of zero or a NaN written in counts as a change; field by field
-// from where they lie, which stays a handful of loads.
-uint32_t Bits(float f) {
-  uint32_t u;
-  std::memcpy(&u, &f, sizeof u);
-  return u;
-}
-bool SameBits(const Transform& a, const Transform& b) {
-  uint32_t d = (Bits(a.localPosition.x) ^ Bits(b.localPosition.x)) |
-               (Bits(a.localPosition.y) ^ Bits(b.localPosition.y)) |
-               (Bits(a.localPosition.z) ^ Bits(b.localPosition.z)) | (Bits(a.localRotation) ^ Bits(b.localRotation)) |
-               (Bits(a.localScale.x) ^ Bits(b.localScale.x)) | (Bits(a.localScale.y) ^ Bits(b.localScale.y)) |
-               (Bits(a.localScale.z) ^ Bits(b.localScale.z));
-  return d == 0;
-}
-}  // namespace
-
-const GameObject::WorldCache& GameObject::World() const {
-  uint64_t ps = parent_ ? parent_->World().stamp : 0;
-  if (world_.stamp == 0 || world_.parent != parent_ || world_.parentStamp != ps || !SameBits(world_.local, transform))
-    MakeWorld(ps);
-  return world_;
+void GameObject::StaleSubtree() {
+  worldStale_ = true;
+  for (auto* c : children_) c->StaleWorld();
 }
 
 void GameObject::WorldPlace(Vec3& position, Vec3& scale) const {
@@ -95,31 +70,30 @@ void GameObject::WorldPlace(Vec3& position, Vec3& scale) const {
   scale = w.scale;
 }
 
-void GameObject::MakeWorld(uint64_t parentStamp) const {
+void GameObject::MakeWorld() const {
   WorldCache& w = world_;
-  w.local = transform;
-  w.parent = parent_;
-  w.parentStamp = parentStamp;
-  w.stamp = ++g_worldStamps;
   // Scale and turn are folded from this object upward, in that order, so every bit of
   // them is what a walk up the parents gives.
-  Vec3 s = transform.localScale;
-  float rot = transform.localRotation;
+  Vec3 s = transform.scale_;
+  float rot = transform.rotation_;
   for (const GameObject* p = parent_; p; p = p->parent_) {
-    s = {s.x * p->transform.localScale.x, s.y * p->transform.localScale.y, s.z * p->transform.localScale.z};
-    rot += p->transform.localRotation;
+    const Vec3& ps = p->transform.scale_;
+    s = {s.x * ps.x, s.y * ps.y, s.z * ps.z};
+    rot += p->transform.rotation_;
   }
   w.scale = s;
   w.rotation = rot;
+  worldStale_ = false;
+  const Vec3& lp = transform.position_;
   if (!parent_) {
-    w.position = transform.localPosition;
+    w.position = lp;
     return;
   }
-  const WorldCache& pw = parent_->world_;  // made just now by World()
+  const WorldCache& pw = parent_->World();
   Vec3 pp = pw.position;
   Vec3 ps = pw.scale;
   float deg = pw.rotation;
-  Vec3 l{transform.localPosition.x * ps.x, transform.localPosition.y * ps.y, transform.localPosition.z * ps.z};
+  Vec3 l{lp.x * ps.x, lp.y * ps.y, lp.z * ps.z};
   float r = deg * 3.14159265358979f / 180.f;
   // Most parents are not turned: cos(±0) is exactly 1 and sin(±0) is ±0, so skipping the
   // calls leaves every bit of the sum as it was.
@@ -133,7 +107,7 @@ void GameObject::MakeWorld(uint64_t parentStamp) const {
 
 void GameObject::SetPosition(Vec3 world) {
   if (!parent_) {
-    transform.localPosition = world;
+    transform.SetLocalPosition(world);
     return;
   }
   Vec3 pp = parent_->position();
@@ -142,7 +116,7 @@ void GameObject::SetPosition(Vec3 world) {
   Vec3 d = world - pp;
   float c = std::cos(r), s = std::sin(r);
   Vec3 l{d.x * c - d.y * s, d.x * s + d.y * c, d.z};
-  transform.localPosition = {ps.x != 0 ? l.x / ps.x : 0, ps.y != 0 ? l.y / ps.y : 0, ps.z != 0 ? l.z / ps.z : l.z};
+  transform.SetLocalPosition({ps.x != 0 ? l.x / ps.x : 0, ps.y != 0 ? l.y / ps.y : 0, ps.z != 0 ? l.z / ps.z : l.z});
 }
 
 void GameObject::Detach() {
@@ -150,6 +124,7 @@ void GameObject::Detach() {
   auto& sib = parent_->children_;
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   parent_ = nullptr;
+  StaleWorld();
 }
 
 void GameObject::SetParent(GameObject* p, bool worldPositionStays) {
@@ -161,6 +136,7 @@ void GameObject::SetParent(GameObject* p, bool worldPositionStays) {
   Detach();
   parent_ = p;
   if (p) p->children_.push_back(this);
+  StaleWorld();
   if (worldPositionStays) SetPosition(world);
   RefreshActive();
   PropagateActive(was);

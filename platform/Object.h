@@ -1,6 +1,7 @@
 #pragma once
 // Scene objects: a GameObject has a name, tag, layer, active flag, a transform, a parent,
 // children and components. Behaviours get the lifecycle steps the scene drives.
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -63,10 +64,33 @@ inline Behaviour* AsBehaviour(Component* c) {
   return c->kind() == Component::Kind::Behaviour ? static_cast<Behaviour*>(c) : nullptr;
 }
 
-struct Transform {
-  Vec3 localPosition;
-  float localRotation = 0;  // degrees about z, counter-clockwise
-  Vec3 localScale{1, 1, 1};
+// Placement relative to the parent. Written only through the setters, so the owner learns
+// of every change and a kept world transform below it never needs checking.
+class Transform {
+ public:
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  const Vec3& localPosition() const { return position_; }
+  float localRotation() const { return rotation_; }  // degrees about z, counter-clockwise
+  const Vec3& localScale() const { return scale_; }
+
+  void SetLocalPosition(Vec3 p);
+  void SetLocalPositionX(float x) { SetLocalPosition({x, position_.y, position_.z}); }
+  void SetLocalPositionY(float y) { SetLocalPosition({position_.x, y, position_.z}); }
+  void SetLocalRotation(float degrees);
+  void SetLocalScale(Vec3 s);
+  void SetLocalScaleX(float x) { SetLocalScale({x, scale_.y, scale_.z}); }
+  void SetLocal(Vec3 position, float degrees, Vec3 scale);
+
+ private:
+  friend class GameObject;
+  explicit Transform(GameObject* owner) : owner_(owner) {}
+
+  GameObject* owner_;
+  Vec3 position_;
+  float rotation_ = 0;
+  Vec3 scale_{1, 1, 1};
 };
 
 class GameObject {
@@ -79,7 +103,7 @@ class GameObject {
   std::string name;
   std::string tag = "Untagged";
   int layer = 0;
-  Transform transform;
+  Transform transform{this};
 
   Scene& scene() const { return *scene_; }
 
@@ -91,7 +115,7 @@ class GameObject {
 
   // World-space transform through the parents. Kept from the last ask and made again only
   // when this object's transform, its parent or anything above it changed since, so
-  // asking every frame costs a look up the chain, not a turn per level.
+  // asking again costs nothing.
   Vec3 position() const { return World().position; }
   void SetPosition(Vec3 world);
   Vec3 lossyScale() const { return World().scale; }
@@ -143,28 +167,32 @@ class GameObject {
  private:
   friend class Scene;
   friend class TweenEngine;
+  friend class Transform;
   void AttachComponent(std::unique_ptr<Component> c);
   void PropagateActive(bool wasActive);
   // Brings the effective flag of this subtree up to date and tells the scene's lists.
   void RefreshActive();
   void Detach();
 
-  // The world transform and what it was made from. The transform is a plain field anyone
-  // may write, so a kept value is checked against a copy of it rather than trusted to a
-  // flag a setter would raise.
+  // The world transform, made on the first ask after a change here or above. Whatever is
+  // stale has only stale objects below it, so marking stops where it finds one.
   struct WorldCache {
-    Transform local;
-    const GameObject* parent = nullptr;
-    uint64_t parentStamp = 0;
-    uint64_t stamp = 0;  // unique per making; 0 until first made
     Vec3 position;
     Vec3 scale;
     float rotation = 0;
   };
-  const WorldCache& World() const;
-  void MakeWorld(uint64_t parentStamp) const;
+  const WorldCache& World() const {
+    if (worldStale_) MakeWorld();
+    return world_;
+  }
+  void MakeWorld() const;
+  void StaleWorld() {
+    if (!worldStale_) StaleSubtree();
+  }
+  void StaleSubtree();
 
   mutable WorldCache world_;
+  mutable bool worldStale_ = true;
   int tweening_ = 0;  // live tweens aimed at this object, so asking whether any is free
   Scene* scene_;
   uint64_t id_;
@@ -175,5 +203,36 @@ class GameObject {
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };
+
+namespace detail {
+// Bit for bit, so writing a zero of the other sign (or a NaN) still counts as a change.
+inline bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+inline bool SameBits(const Vec3& a, const Vec3& b) {
+  return ((std::bit_cast<uint32_t>(a.x) ^ std::bit_cast<uint32_t>(b.x)) |
+          (std::bit_cast<uint32_t>(a.y) ^ std::bit_cast<uint32_t>(b.y)) |
+          (std::bit_cast<uint32_t>(a.z) ^ std::bit_cast<uint32_t>(b.z))) == 0;
+}
+}  // namespace detail
+
+inline void Transform::SetLocalPosition(Vec3 p) {
+  if (detail::SameBits(p, position_)) return;
+  position_ = p;
+  owner_->StaleWorld();
+}
+inline void Transform::SetLocalRotation(float degrees) {
+  if (detail::SameBits(degrees, rotation_)) return;
+  rotation_ = degrees;
+  owner_->StaleWorld();
+}
+inline void Transform::SetLocalScale(Vec3 s) {
+  if (detail::SameBits(s, scale_)) return;
+  scale_ = s;
+  owner_->StaleWorld();
+}
+inline void Transform::SetLocal(Vec3 position, float degrees, Vec3 scale) {
+  SetLocalPosition(position);
+  SetLocalRotation(degrees);
+  SetLocalScale(scale);
+}
 
 }  // namespace ww

@@ -14,7 +14,7 @@ bool HasOverlaySprite(const std::string& path) {
 Image* OverlayPicture(Scene& s, GameObject* parent, const std::string& name, Vec2 at, Vec2 size,
                       const std::string& sprite, Color fallback, float radius) {
   GameObject* o = s.CreateObject(name, parent);
-  o->transform.localPosition = {at.x, at.y, 0};
+  o->transform.SetLocalPosition({at.x, at.y, 0});
   auto* img = o->AddComponent<Image>();
   img->size = size;
   if (!sprite.empty() && HasOverlaySprite(sprite)) {
@@ -29,7 +29,7 @@ Image* OverlayPicture(Scene& s, GameObject* parent, const std::string& name, Vec
 Text* OverlayLabel(Scene& s, GameObject* parent, const std::string& name, Vec2 at, Vec2 size, const FontRef& font,
                    float fontSize, Color color, bool bold, float outlineWidth) {
   GameObject* o = s.CreateObject(name, parent);
-  o->transform.localPosition = {at.x, at.y, 0};
+  o->transform.SetLocalPosition({at.x, at.y, 0});
   auto* t = o->AddComponent<Text>();
   t->size = size;
   t->font = font;

@@ -174,12 +174,12 @@ Vec3 TweenEngine::Current(const Tween& tw) const {
   GameObject* t = tw.target;
   switch (tw.prop) {
     case TweenProp::Position: return t->position();
-    case TweenProp::LocalPosition: return t->transform.localPosition;
+    case TweenProp::LocalPosition: return t->transform.localPosition();
     case TweenProp::PositionX: return {t->position().x, 0, 0};
     case TweenProp::PositionY: return {t->position().y, 0, 0};
-    case TweenProp::Scale: return t->transform.localScale;
-    case TweenProp::Rotation: return {t->transform.localRotation, 0, 0};
-    case TweenProp::Shake: return t->transform.localPosition;
+    case TweenProp::Scale: return t->transform.localScale();
+    case TweenProp::Rotation: return {t->transform.localRotation(), 0, 0};
+    case TweenProp::Shake: return t->transform.localPosition();
     case TweenProp::Alpha: {
       float* a = AlphaOf(t);
       return {a ? *a : 1.f, 0, 0};
@@ -214,7 +214,7 @@ void TweenEngine::Apply(Tween& tw, float p) {
   if (!t) return;
   switch (tw.prop) {
     case TweenProp::Position: t->SetPosition(v); break;
-    case TweenProp::LocalPosition: t->transform.localPosition = v; break;
+    case TweenProp::LocalPosition: t->transform.SetLocalPosition(v); break;
     case TweenProp::PositionX: {
       Vec3 w = t->position();
       w.x = v.x;
@@ -227,8 +227,8 @@ void TweenEngine::Apply(Tween& tw, float p) {
       t->SetPosition(w);
       break;
     }
-    case TweenProp::Scale: t->transform.localScale = v; break;
-    case TweenProp::Rotation: t->transform.localRotation = v.x; break;
+    case TweenProp::Scale: t->transform.SetLocalScale(v); break;
+    case TweenProp::Rotation: t->transform.SetLocalRotation(v.x); break;
     case TweenProp::Alpha:
       if (float* a = Driven(tw)) *a = v.x;
       break;
@@ -237,14 +237,14 @@ void TweenEngine::Apply(Tween& tw, float p) {
       break;
     case TweenProp::Shake: {
       if (p >= 1) {
-        t->transform.localPosition = tw.shakeOrigin;
+        t->transform.SetLocalPosition(tw.shakeOrigin);
         break;
       }
       // A few deterministic swings per second that die away, so shakes repeat run to run.
       float phase = p * tw.vibrato * 6.2831853f;
       float fade = 1 - p;
-      t->transform.localPosition =
-          tw.shakeOrigin + Vec3{std::sin(phase) * tw.strength * fade, std::cos(phase * 1.3f) * tw.strength * fade, 0};
+      t->transform.SetLocalPosition(
+          tw.shakeOrigin + Vec3{std::sin(phase) * tw.strength * fade, std::cos(phase * 1.3f) * tw.strength * fade, 0});
       break;
     }
     case TweenProp::Custom: break;

@@ -49,7 +49,7 @@ bool IsCanvasRoot(const GameObject* o) { return !o->parent() || (Find<Canvas>(o)
 
 Placement RootPlacement(const GameObject* o) {
   const Transform& t = o->transform;
-  return {{t.localPosition.x, t.localPosition.y}, {t.localScale.x, t.localScale.y}, t.localRotation, true};
+  return {{t.localPosition().x, t.localPosition().y}, {t.localScale().x, t.localScale().y}, t.localRotation(), true};
 }
 
 // Canvas y points down, so a counter-clockwise turn (as seen) of (x, y) is
@@ -62,10 +62,10 @@ Vec2 TurnOnCanvas(Vec2 v, float degrees) {
 
 Placement ChildPlacement(const Placement& parent, const GameObject* o) {
   const Transform& t = o->transform;
-  Vec2 offset{t.localPosition.x * parent.scale.x, t.localPosition.y * parent.scale.y};
+  Vec2 offset{t.localPosition().x * parent.scale.x, t.localPosition().y * parent.scale.y};
   return {parent.centre + TurnOnCanvas(offset, parent.rotation),
-          {parent.scale.x * t.localScale.x, parent.scale.y * t.localScale.y},
-          parent.rotation + t.localRotation,
+          {parent.scale.x * t.localScale().x, parent.scale.y * t.localScale().y},
+          parent.rotation + t.localRotation(),
           false};
 }
 

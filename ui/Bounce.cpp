@@ -31,5 +31,5 @@ void Bounce::Update() {
   held_ = held;
   if (!held) return Pulse();
   scene().tweens.Kill(gameObject);
-  gameObject->transform.localScale = {1, 1, 1};
+  gameObject->transform.SetLocalScale({1, 1, 1});
 }

@@ -4,7 +4,7 @@
 #include "platform/UI.h"
 
 void ButtonClickAnimation::Awake() {
-  originScale = {gameObject->transform.localScale.x, gameObject->transform.localScale.y};
+  originScale = {gameObject->transform.localScale().x, gameObject->transform.localScale().y};
   button_ = gameObject->GetComponent<ww::Button>();
 }
 
@@ -21,9 +21,10 @@ void ButtonClickAnimation::Update() {
 }
 
 void ButtonClickAnimation::SetScale(float k) {
-  auto& s = gameObject->transform.localScale;
+  ww::Vec3 s = gameObject->transform.localScale();
   s.x = originScale.x * k;
   s.y = originScale.y * k;
+  gameObject->transform.SetLocalScale(s);
 }
 
 void AddButtonClickAnimations(ww::Scene& scene) {

@@ -38,7 +38,7 @@ ww::GameObject* DamageNumbers::Show(ObjectPoolManager& pools, const ww::BigInteg
 
   ww::GameObject* label = pools.AddFadeText(DamageText(damage, symbols), target, kind, lift);
   if (!label) return nullptr;
-  label->transform.localScale = {scale, scale, 1};
+  label->transform.SetLocalScale({scale, scale, 1});
   if (auto* fade = label->GetComponent<FadeText>())
     shown_.push_back({target, kind, fade, fade->serial, damage, scale, now});
   return label;

@@ -48,7 +48,7 @@ void FadeText::Grow(const std::string& total, float scale) {
   ww::GameObject* o = gameObject;
   popTween_ = tw.Value(o, kPop, 1, kPopTime,
                        [o, scale](float k) {
-                         o->transform.localScale = {scale * k, scale * k, 1};
+                         o->transform.SetLocalScale({scale * k, scale * k, 1});
                        })
                   .SetEase(ww::Ease::OutQuad)
                   .id;
@@ -60,5 +60,5 @@ void FadeText::OnDisable() {
   scene().tweens.Kill(gameObject);
   fadeTween_ = popTween_ = 0;
   if (text) text->color = ww::Color::White();
-  gameObject->transform.localScale = {1, 1, 1};
+  gameObject->transform.SetLocalScale({1, 1, 1});
 }

@@ -25,7 +25,7 @@ Notice* Notice::Find(ww::Scene& scene) {
 Notice* Notice::Build(ww::Scene& scene) {
   ww::GameObject* canvas = panelui::Canvas(scene, kCanvasName, kCanvasSorting);
   auto* o = scene.CreateObject("notice", canvas);
-  o->transform.localPosition = {kAt.x, kAt.y, 0};
+  o->transform.SetLocalPosition({kAt.x, kAt.y, 0});
   auto* group = o->AddComponent<ww::CanvasGroup>();
   group->blocksRaycasts = false;  // a message never takes the tap meant for the board
   panelui::Plate(scene, "pill", o, {0.16f, 0.09f, 0.06f, 0.86f}, {0, 0}, kPill, kPill.y / 2);
@@ -56,7 +56,7 @@ void Notice::Say(const std::string& words) {
   tw.Kill(gameObject);
   tw.CancelDelayed(this);
   if (group) group->alpha = 0;
-  gameObject->transform.localPosition = {kAt.x, kAt.y + kRise, 0};
+  gameObject->transform.SetLocalPosition({kAt.x, kAt.y + kRise, 0});
   tw.MoveLocal(gameObject, {kAt.x, kAt.y, 0}, kComeIn).SetEase(ww::Ease::OutBack).SetRealTime();
   ww::CanvasGroup* g = group;
   tw.Value(gameObject, 0, 1, kComeIn, [g](float a) {

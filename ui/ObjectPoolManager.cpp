@@ -79,7 +79,7 @@ ww::GameObject* ObjectPoolManager::AddFadeText(const std::string& text, ww::Game
     float clear = textTop + FadeText::kRise * fade->pixelsPerUnit + (fade->text ? fade->text->size.y / 2 : 0);
     p.y = std::max(p.y, clear);
   }
-  obj->transform.localPosition = {p.x, p.y, 0};
+  obj->transform.SetLocalPosition({p.x, p.y, 0});
   if (fade) fade->Rise();
   return obj;
 }

@@ -20,7 +20,7 @@ void Panel::OnEnable() {
   isClick = false;
   // The latest panel draws over the ones already open.
   gameObject->SetAsLastSibling();
-  gameObject->transform.localScale = {0.1f, 0.1f, 1};
+  gameObject->transform.SetLocalScale({0.1f, 0.1f, 1});
   tweens.Scale(gameObject, {1, 1, 1}, 0.3f).SetEase(openEase);
 
   GameManager* gm = GameManager::Instance;
@@ -39,7 +39,7 @@ void Panel::OnEnable() {
     int at = gameObject->GetSiblingIndex();
     if (mask->GetSiblingIndex() < at) --at;
     mask->SetSiblingIndex(at);
-    mask->transform.localScale = {1, 1, 1};
+    mask->transform.SetLocalScale({1, 1, 1});
   }
   gm->panels.push_back(this);
 }

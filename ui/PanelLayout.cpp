@@ -39,7 +39,7 @@ ww::GameObject* PanelCanvas(ww::Scene& scene) { return Canvas(scene, "Panels", k
 ww::GameObject* MakePanelObject(ww::Scene& scene, const std::string& className) {
   auto* o = scene.CreateObject(className, PanelCanvas(scene));
   o->SetActive(false);
-  o->transform.localPosition = {ww::kCanvasWidth / 2, ww::kCanvasHeight / 2, 0};
+  o->transform.SetLocalPosition({ww::kCanvasWidth / 2, ww::kCanvasHeight / 2, 0});
   return o;
 }
 
@@ -62,7 +62,7 @@ ww::Image* Backdrop(ww::Scene& scene, ww::GameObject* screen, const std::string&
 ww::Image* Picture(ww::Scene& scene, const std::string& name, ww::GameObject* parent, const std::string& sprite,
                    ww::Vec2 pos, ww::Vec2 size) {
   auto* o = scene.CreateObject(name, parent);
-  o->transform.localPosition = {pos.x, pos.y, 0};
+  o->transform.SetLocalPosition({pos.x, pos.y, 0});
   auto* img = o->AddComponent<ww::Image>();
   img->sprite = sprite;
   img->size = size;
@@ -100,7 +100,7 @@ ww::Text* OverBoard(ww::Text* label) {
 ww::Text* Label(ww::Scene& scene, const std::string& name, ww::GameObject* parent, ww::Vec2 pos, ww::Vec2 size,
                 float fontSize, ww::Color color) {
   auto* o = scene.CreateObject(name, parent);
-  o->transform.localPosition = {pos.x, pos.y, 0};
+  o->transform.SetLocalPosition({pos.x, pos.y, 0});
   return AddLabel(o, size, fontSize, color);
 }
 

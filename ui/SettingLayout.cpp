@@ -65,7 +65,7 @@ SettingPanel* BuildSettingPanel(ww::Scene& s) {
   box->color = {1, 0.96f, 0.88f, 1};
   auto* caption = InkLabel(s, "caption", box->gameObject, {-20, 0}, {460, 60}, 42);
   Picture(s, "arrow", box->gameObject, "sprites/arrow_up.svg", {230, 0}, {44, 48})
-      ->gameObject->transform.localRotation = 180;
+      ->gameObject->transform.SetLocalRotation(180);
   p->dropdown = box->gameObject->AddComponent<ww::Dropdown>();
   p->dropdown->captionText = caption;
   // Set here, not when the panel first shows: the settings button picks the entry before that.

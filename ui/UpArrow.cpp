@@ -7,7 +7,7 @@ constexpr float kRiseTime = 1;
 constexpr float kSquash = 0.6f;
 }  // namespace
 
-void UpArrow::Awake() { originPos = gameObject->transform.localPosition; }
+void UpArrow::Awake() { originPos = gameObject->transform.localPosition(); }
 
 void UpArrow::OnEnable() {
   Rest();
@@ -22,6 +22,6 @@ void UpArrow::OnDisable() { Rest(); }
 
 void UpArrow::Rest() {
   scene().tweens.Kill(gameObject);
-  gameObject->transform.localScale = {1, 1, 1};
-  gameObject->transform.localPosition = originPos;
+  gameObject->transform.SetLocalScale({1, 1, 1});
+  gameObject->transform.SetLocalPosition(originPos);
 }

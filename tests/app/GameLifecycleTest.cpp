@@ -166,10 +166,10 @@ TEST_F(GameLifecycle, CameraSizeFollowsTheScreenRatio) {
   for (Case c : {Case{1024, 768, 7.2f, 1.2f}, Case{1920, 1200, 6.2f, 1.f}, Case{1920, 1080, 5.f, 1.f},
                  Case{1080, 1920, 7.2f, 1.2f}}) {
     gm().camera->orthographicSize = 5;
-    gm().bg->transform.localScale = {1, 1, 1};
+    gm().bg->transform.SetLocalScale({1, 1, 1});
     gm().SetCameraSize(c.w, c.h);
     EXPECT_FLOAT_EQ(gm().camera->orthographicSize, c.size) << c.w << "x" << c.h;
-    EXPECT_FLOAT_EQ(gm().bg->transform.localScale.x, c.bgScale) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(gm().bg->transform.localScale().x, c.bgScale) << c.w << "x" << c.h;
   }
 }
 

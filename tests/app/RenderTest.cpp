@@ -33,7 +33,7 @@ struct Stage {
   GameObject* canvas;
   Stage() {
     GameObject* cam = s.CreateObject("Main Camera");
-    cam->transform.localPosition = {0, 0, -10};
+    cam->transform.SetLocalPosition({0, 0, -10});
     s.mainCamera = cam->AddComponent<Camera>();
     s.mainCamera->orthographicSize = 9.6f;  // 100 canvas units per world unit
     s.mainCamera->background = kSky;
@@ -42,7 +42,7 @@ struct Stage {
   }
   SpriteRenderer* Sprite(const std::string& picture, Vec3 at, Color c = Color::White()) {
     GameObject* o = s.CreateObject("sprite");
-    o->transform.localPosition = at;
+    o->transform.SetLocalPosition(at);
     auto* r = o->AddComponent<SpriteRenderer>();
     r->sprite = picture;
     r->color = c;
@@ -51,7 +51,7 @@ struct Stage {
   }
   Image* Picture(const std::string& picture, Vec2 at, Vec2 size, Color c = Color::White()) {
     GameObject* o = s.CreateObject("picture", canvas);
-    o->transform.localPosition = {at.x, at.y, 0};
+    o->transform.SetLocalPosition({at.x, at.y, 0});
     auto* im = o->AddComponent<Image>();
     im->sprite = picture;
     im->size = size;
@@ -66,7 +66,7 @@ struct Stage {
   }
   Text* Label(const std::string& text, Vec2 at, float fontSize) {
     GameObject* o = s.CreateObject("label", canvas);
-    o->transform.localPosition = {at.x, at.y, 0};
+    o->transform.SetLocalPosition({at.x, at.y, 0});
     auto* t = o->AddComponent<Text>();
     t->text = text;
     t->size = {1000, 140};
@@ -104,7 +104,7 @@ TEST(RenderTest, WorldCanvasFillsAndLabelsLandWhereTheyShould) {
   st.Filled("sprites/icon_star.svg", {800, 1200}, {200, 200}, FillMethod::Radial360, 0.7f);
   Image* tilted = st.Picture("", {540, 200}, {300, 80}, {1, 0.8f, 0.2f, 1});
   tilted->cornerRadius = 30;
-  tilted->gameObject->transform.localRotation = 15;
+  tilted->gameObject->transform.SetLocalRotation(15);
   Text* english = st.Label("Stage 12", {540, 1450}, 80);
   Text* korean = st.Label("고양이 합체", {540, 1650}, 80);
   korean->outlineWidth = 6;
@@ -247,7 +247,7 @@ TEST(RenderTest, ATurnedPictureLandsTurnedWithNoDarkRim) {
     Stage st;
     st.s.mainCamera->background = light;
     Image* bar = st.Picture("sprites/slider_fill.svg", {540, 960}, {600, 60});
-    bar->gameObject->transform.localRotation = degrees;
+    bar->gameObject->transform.SetLocalRotation(degrees);
     auto host = Headless(540, 960);
     std::string path = ShotPath(dir, "render_turned.png"), err;
     ASSERT_TRUE(host->SaveScreenshot(st.s, path, &err)) << err;
@@ -286,15 +286,24 @@ TEST(RenderTest, AFrameOverAKeptStillLayerLooksAsIfDrawnAfresh) {
     const char* what;
     std::function<void(Board& b, int step)> change;
   } cases[] = {
-      {"the top moves", [](Board& b, int step) { b.walker->gameObject->transform.localPosition.x += 50.f * step; }},
-      {"the top turns", [](Board& b, int step) { b.walker->gameObject->transform.localRotation += 40.f * step; }},
+      {"the top moves",
+       [](Board& b, int step) {
+         b.walker->gameObject->transform.SetLocalPositionX(b.walker->gameObject->transform.localPosition().x +
+                                                           50.f * step);
+       }},
+      {"the top turns",
+       [](Board& b, int step) {
+         b.walker->gameObject->transform.SetLocalRotation(b.walker->gameObject->transform.localRotation() +
+                                                          40.f * step);
+       }},
       {"the road fades", [](Board& b, int step) { b.road->color.a = 1 - 0.3f * step; }},
       {"the ground goes", [](Board& b, int) { b.ground->gameObject->SetActive(false); }},
       {"the road goes under the ground", [](Board& b, int step) { b.road->sortingOrder = step == 1 ? 1 : -1; }},
       {"what lay under the cover goes", [](Board& b, int step) { b.walker->gameObject->SetActive(step == 1); }},
       {"the walker comes over the cover",
        [](Board& b, int step) {
-         if (step == 1) b.walker->gameObject->transform.localPosition.x += 10;
+         if (step == 1)
+           b.walker->gameObject->transform.SetLocalPositionX(b.walker->gameObject->transform.localPosition().x + 10);
          if (step == 2) b.walker->gameObject->SetAsLastSibling();
        }},
       {"a label comes",
@@ -384,7 +393,7 @@ TEST(RenderTest, PicturesBlendedInSoftwareLookAsTheRendererDrawsThem) {
       {"a turned picture between shapes SDL draws",
        [](Stage& st) {
          st.Filled("sprites/icon_star.svg", {300, 500}, {200, 200}, FillMethod::Radial360, 0.6f);
-         st.Picture("sprites/slider_fill.svg", {540, 960}, {600, 60})->gameObject->transform.localRotation = 35;
+         st.Picture("sprites/slider_fill.svg", {540, 960}, {600, 60})->gameObject->transform.SetLocalRotation(35);
          st.Picture("", {700, 1400}, {300, 120}, {1, 0.8f, 0.2f, 1})->cornerRadius = 30;
        }},
       {"labels, plain, faded and outlined",
@@ -425,7 +434,7 @@ TEST(RenderTest, PicturesBlendedInSoftwareLookAsTheRendererDrawsThem) {
     SpriteRenderer* backdrop = st.Sprite("", {-4, -8, 0}, {0.5f, 0.3f, 0.2f, 1});
     backdrop->sortingOrder = -10;
     for (int frame = 0; frame < 16; ++frame) {
-      backdrop->gameObject->transform.localPosition.x += 0.1f;
+      backdrop->gameObject->transform.SetLocalPositionX(backdrop->gameObject->transform.localPosition().x + 0.1f);
       if (frame != 0 && frame != 15) {
         ours->PaintOffscreen(st.s);
         sdls->PaintOffscreen(st.s);
@@ -457,8 +466,8 @@ TEST(RenderTest, AWindowDrawnInSoftwareLooksAsTheHeadlessPicture) {
   ASSERT_TRUE(window->Init(HostConfig{}, &err)) << err;
   auto headless = Headless(540, 960);
   for (int frame = 0; frame < 6; ++frame) {
-    walker->gameObject->transform.localPosition.x += 30;
-    walker->gameObject->transform.localRotation += 25;
+    walker->gameObject->transform.SetLocalPositionX(walker->gameObject->transform.localPosition().x + 30);
+    walker->gameObject->transform.SetLocalRotation(walker->gameObject->transform.localRotation() + 25);
     title->text = "Stage " + std::to_string(3 + frame);
     window->Render(st.s);
     headless->PaintOffscreen(st.s);

@@ -61,7 +61,7 @@ class BattleTest : public ResultTest {
       for (ww::GameObject* o : pool->items)
         if (o->activeSelf())
           if (auto* f = o->GetComponent<FadeText>())
-            out.push_back({f->text->text, f->text->color, o->transform.localScale.x});
+            out.push_back({f->text->text, f->text->color, o->transform.localScale().x});
     return out;
   }
   ww::Color KindColor(int kind) { return gm().config.fadeTextColors.at(size_t(kind)); }

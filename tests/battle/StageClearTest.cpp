@@ -233,7 +233,7 @@ TEST_F(StageClearTest, TheChaptersLastBossMovesToTheNextChapter) {
   for (int d : gm().myInfo.stageDescs) EXPECT_LT(d, gm().myInfo.unlockedTypeCnt);
   EXPECT_EQ(gm().myInfo.chapter, 0);
   Seconds(1.05f);
-  EXPECT_NEAR(chapters->content->transform.localPosition.x, ChapterPanel::ContentX(1), 0.5f);
+  EXPECT_NEAR(chapters->content->transform.localPosition().x, ChapterPanel::ContentX(1), 0.5f);
   EXPECT_EQ(gm().myInfo.chapter, 0) << "the move settles for a second first";
   Seconds(1.05f);
   EXPECT_EQ(gm().myInfo.chapter, 1);
@@ -271,7 +271,7 @@ TEST_F(StageClearTest, AFailureFlashesSweepsThePathAndRestartsAFlashStillFading)
   Seconds(1.05f);
   EXPECT_FALSE(flash->gameObject->activeSelf());
   EXPECT_FLOAT_EQ(flash->color.a, full);
-  EXPECT_NEAR(gm().camera->gameObject->transform.localPosition.x, 0, 0.001f) << "the shake ends where it began";
+  EXPECT_NEAR(gm().camera->gameObject->transform.localPosition().x, 0, 0.001f) << "the shake ends where it began";
 }
 
 TEST_F(StageClearTest, TheStoredBackgroundIsShownAndAnUnknownOneFallsBackToTheFirst) {

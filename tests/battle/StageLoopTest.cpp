@@ -173,10 +173,10 @@ TEST_F(StageLoopTest, BannerPopsHoldsAndFadesOnlyInEnglishAndKorean) {
   auto* group = banner->GetComponent<ww::CanvasGroup>();
   gm().BigTextProc("Stage 99");
   EXPECT_TRUE(banner->activeSelf());
-  EXPECT_FLOAT_EQ(banner->transform.localScale.x, 0.2f);
+  EXPECT_FLOAT_EQ(banner->transform.localScale().x, 0.2f);
   EXPECT_EQ(gm().bigText->text, "Stage 99");
   Seconds(0.25f);
-  EXPECT_FLOAT_EQ(banner->transform.localScale.x, 1);
+  EXPECT_FLOAT_EQ(banner->transform.localScale().x, 1);
   Seconds(0.9f);  // 1.15 s in: the pop and most of the hold
   EXPECT_TRUE(banner->activeSelf());
   EXPECT_FLOAT_EQ(group->alpha, 1);

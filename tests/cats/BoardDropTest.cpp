@@ -44,7 +44,7 @@ TEST_P(BoardDrop, LandsWhereTheTableSaysAndTheSaveFileAgrees) {
   for (CatSlot* s : gm().allSlots) {
     if (!s->cat) continue;
     EXPECT_NEAR(Distance2D(s->cat->gameObject->position(), s->gameObject->position()), 0, 1e-3) << "slot " << s->id;
-    EXPECT_EQ(s->cat->gameObject->transform.localScale, (ww::Vec3{1, 1, 1})) << "slot " << s->id;
+    EXPECT_EQ(s->cat->gameObject->transform.localScale(), (ww::Vec3{1, 1, 1})) << "slot " << s->id;
     EXPECT_EQ(s->cat->catSlot, s);
     EXPECT_EQ(s->cat->slotID, s->id);
     // Only a cat on the field fights.
@@ -128,7 +128,7 @@ TEST_F(BoardTest, LiftingTintsTheEqualMakeCatsWhiteAndTheOthersGreyUntilTheDrop)
   EXPECT_EQ(CatIn(1)->makeOBj->color, ww::Color::White());
   EXPECT_EQ(CatIn(2)->makeOBj->color, gm().greyColor);
   EXPECT_EQ(CatIn(3)->makeOBj->color, gm().greyColor);
-  EXPECT_EQ(gm().selectCat1->gameObject->transform.localScale, gm().bigVector);
+  EXPECT_EQ(gm().selectCat1->gameObject->transform.localScale(), gm().bigVector);
   in.ReleaseFinger(PointOf(0));
   Frames(1);
   for (int id : {0, 1, 2, 3}) EXPECT_EQ(CatIn(id)->makeOBj->color, ww::Color::White()) << id;
@@ -186,7 +186,7 @@ TEST_F(BoardTest, NoPickUpWhilePlayIsStoppedOrTheTouchBeganOnTheScreen) {
   canvas->AddComponent<ww::Canvas>()->sortingOrder = 700;
   auto* img = scene().CreateObject("sheet", canvas)->AddComponent<ww::Image>();
   ww::Vec2 p = PointOf(0);
-  img->gameObject->transform.localPosition = {p.x, p.y, 0};
+  img->gameObject->transform.SetLocalPosition({p.x, p.y, 0});
   img->size = {200, 200};
   Drag(0, 2);
   EXPECT_EQ(Board(), (std::vector<Seat>{{0, 0, 1}}));

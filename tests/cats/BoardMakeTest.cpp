@@ -172,14 +172,14 @@ TEST_F(BoardTest, AMadeCatPopsInBusyAndCannotBeLiftedUntilItRests) {
   Cat* cat = CatIn(0);
   ASSERT_NE(cat, nullptr);
   EXPECT_TRUE(cat->isUnion);
-  EXPECT_EQ(cat->gameObject->transform.localScale, gm().makeVector);
+  EXPECT_EQ(cat->gameObject->transform.localScale(), gm().makeVector);
   scene().input.PressFinger(PointOf(0));
   Frames(1);
   EXPECT_EQ(gm().selectCat1, nullptr);
   scene().input.ReleaseFinger(PointOf(0));
   Seconds(0.3f);
   EXPECT_FALSE(cat->isUnion);
-  EXPECT_EQ(cat->gameObject->transform.localScale, (ww::Vec3{1, 1, 1}));
+  EXPECT_EQ(cat->gameObject->transform.localScale(), (ww::Vec3{1, 1, 1}));
   Drag(0, 3);
   EXPECT_EQ(CatIn(3), cat);
 }
@@ -199,7 +199,7 @@ TEST_F(BoardTest, ARaisedMakeGradeLiftsLowerCatsAndRecomputesTheRest) {
   EXPECT_EQ(CatIn(15)->damage, GradeDamage(30, 3));
   EXPECT_EQ(CatIn(16)->damage, GradeDamage(24, 5));
   EXPECT_EQ(SavedBoard(), Board());
-  EXPECT_EQ(CatIn(15)->gameObject->transform.localScale, (ww::Vec3{1, 1, 1}));
+  EXPECT_EQ(CatIn(15)->gameObject->transform.localScale(), (ww::Vec3{1, 1, 1}));
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(BoardTest, ACatTakenOffTheBoardMidMergeLeavesItsPartnerFree) {
     EXPECT_EQ(SavedBoard(), Board());
     EXPECT_NEAR(kept->gameObject->position().x, Slot(c.keptSlot)->gameObject->position().x, 0.01f);
     EXPECT_NEAR(kept->gameObject->position().y, Slot(c.keptSlot)->gameObject->position().y, 0.01f);
-    EXPECT_EQ(kept->gameObject->transform.localScale.x, 1);
+    EXPECT_EQ(kept->gameObject->transform.localScale().x, 1);
     Drag(c.keptSlot, 17);
     EXPECT_EQ(CatIn(17), kept) << "it can be lifted again";
 

@@ -121,7 +121,7 @@ TEST(CatDamage, GradeLabelFollowsTheGrade) {
   EXPECT_EQ(cat->gradeText->GetComponent<ww::Text>()->text, "7");
   rig.Frames(1);
   ww::Vec2 at = rig.pools->WorldToCanvas(cat->gradeTextPos->position());
-  EXPECT_NEAR(cat->gradeText->transform.localPosition.x, at.x, 1e-3);
+  EXPECT_NEAR(cat->gradeText->transform.localPosition().x, at.x, 1e-3);
   // Back to the pool: the label goes with it and the cat leaves the board list.
   ww::GameObject* label = cat->gradeText;
   rig.pools->Despawn(cat->gameObject);

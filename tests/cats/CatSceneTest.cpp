@@ -68,8 +68,8 @@ TEST_F(CatInGame, FieldCatShootsTheStage) {
   EXPECT_TRUE(cat->gradeText->activeInHierarchy());
   EXPECT_EQ(cat->gradeText->GetComponent<ww::Text>()->text, "3");
   ww::Vec2 at = ObjectPoolManager::Instance->WorldToCanvas(cat->gradeTextPos->position());
-  EXPECT_NEAR(cat->gradeText->transform.localPosition.x, at.x, 1);
-  EXPECT_NEAR(cat->gradeText->transform.localPosition.y, at.y, 1);
+  EXPECT_NEAR(cat->gradeText->transform.localPosition().x, at.x, 1);
+  EXPECT_NEAR(cat->gradeText->transform.localPosition().y, at.y, 1);
 
   // Watch the stage: the cat must pick targets, fire and hurt enemies.
   bool targeted = false, fired = false, hurt = false;

@@ -76,7 +76,7 @@ TEST(CatTarget, AimMarkerTurnsTowardsTheTarget) {
   rig.Frames(2);
   EXPECT_TRUE(cat->aimObj->activeSelf());
   EXPECT_NEAR(cat->angle, 90, 1e-3);
-  EXPECT_NEAR(cat->aimObj->transform.localRotation, 90, 1e-3);
+  EXPECT_NEAR(cat->aimObj->transform.localRotation(), 90, 1e-3);
   EXPECT_NEAR(cat->dir.y, 2, 1e-4);
 }
 

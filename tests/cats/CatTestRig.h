@@ -68,7 +68,7 @@ class CatTestRig {
     auto* o = scene.CreateObject("enemy");
     o->SetActive(false);
     o->tag = "Enemy";
-    o->transform.localPosition = pos;
+    o->transform.SetLocalPosition(pos);
     auto* col = o->AddComponent<ww::CircleCollider>();
     col->radius = 0.35f;
     auto* e = o->AddComponent<Enemy>();

@@ -44,14 +44,14 @@ TEST_F(BoardTest, ReplacingAMemberConvertsItsCatsAtTheirGradeAndPopsAfterThePaus
   EXPECT_TRUE(CatIn(15)->IsInField());
   // Nothing pops while the screens are up.
   Seconds(1);
-  EXPECT_EQ(CatIn(0)->gameObject->transform.localScale.x, 1);
+  EXPECT_EQ(CatIn(0)->gameObject->transform.localScale().x, 1);
   EXPECT_TRUE(CatIn(0)->isUnion);
 
   gm().isStop = false;
   Frames(2);
-  EXPECT_GT(CatIn(0)->gameObject->transform.localScale.x, 1.2f);  // popping in from twice the size
+  EXPECT_GT(CatIn(0)->gameObject->transform.localScale().x, 1.2f);  // popping in from twice the size
   Seconds(0.4f);
-  EXPECT_FLOAT_EQ(CatIn(0)->gameObject->transform.localScale.x, 1);
+  EXPECT_FLOAT_EQ(CatIn(0)->gameObject->transform.localScale().x, 1);
   EXPECT_FALSE(CatIn(0)->isUnion);
 
   // The make button now summons the new kind.

@@ -23,10 +23,10 @@ class TutorialSteps : public BoardTest {
   }
   bool FingerShown() { return gm().finger && gm().finger->activeInHierarchy(); }
   bool FingerOnButton() {
-    return FingerShown() && gm().finger->transform.localRotation == tutorialfinger::kButtonRotation;
+    return FingerShown() && gm().finger->transform.localRotation() == tutorialfinger::kButtonRotation;
   }
   bool FingerOnBoard() {
-    return FingerShown() && gm().finger->transform.localRotation == tutorialfinger::kBoardRotation;
+    return FingerShown() && gm().finger->transform.localRotation() == tutorialfinger::kBoardRotation;
   }
   bool CoverShown() { return gm().makeBtnMask && gm().makeBtnMask->activeInHierarchy(); }
   // The caption shows this step's line, and the make button its padlock when it is shut.

@@ -38,7 +38,7 @@ TEST_F(Collection, TabsMoveTheStripAndThePageClearsItsNewCards) {
   Seconds(1.2f);
   EXPECT_EQ(cats.page, 2);
   EXPECT_EQ(cats.tab, 2);
-  EXPECT_FLOAT_EQ(cats.content->transform.localPosition.x, -3420);
+  EXPECT_FLOAT_EQ(cats.content->transform.localPosition().x, -3420);
   EXPECT_EQ(cats.titleText->text, "Ice Cats");
   EXPECT_EQ(gm().myInfo.newCnt[3], 0);
   EXPECT_FALSE(cats.newTexts[3]->gameObject->parent()->activeSelf());
@@ -139,7 +139,7 @@ TEST_F(Collection, ASwapFromTheDetailConvertsTheBoardOnceTheScreensClose) {
   EXPECT_FALSE(IsShown<CatPanel>());
   Seconds(0.5f);
   EXPECT_FALSE(CatIn(0)->isUnion);
-  EXPECT_FLOAT_EQ(CatIn(0)->gameObject->transform.localScale.x, 1);
+  EXPECT_FLOAT_EQ(CatIn(0)->gameObject->transform.localScale().x, 1);
 }
 
 }  // namespace

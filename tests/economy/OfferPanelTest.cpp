@@ -187,7 +187,7 @@ TEST_F(OfferPanelTest, TheUFODropsAGiftThatOpensAnOfferAndLeavesWithIt) {
   Seconds(4);
   ASSERT_TRUE(ufo.giftBtn->gameObject->activeSelf());
   ASSERT_TRUE(ufo.giftBtn->interactable);
-  EXPECT_NEAR(ufo.giftBtn->gameObject->transform.localPosition.y, ufo.dropPos.y, 1);
+  EXPECT_NEAR(ufo.giftBtn->gameObject->transform.localPosition().y, ufo.dropPos.y, 1);
   ufo.giftBtn->Press();
   Frames(1);
   ASSERT_TRUE(gift().IsShown());

@@ -14,11 +14,11 @@ using namespace ww;
 TEST(Physics, TaggedCircleQueryIsTheFullQueryFilteredByTag) {
   Scene s;
   auto* parent = s.CreateObject("view");
-  parent->transform = {{0.5f, -0.25f, 0}, 20, {1.5f, 0.75f, 1}};
+  parent->transform.SetLocal({0.5f, -0.25f, 0}, 20, {1.5f, 0.75f, 1});
   for (int i = 0; i < 24; ++i) {
     auto* o = s.CreateObject("c" + std::to_string(i), i % 3 == 0 ? parent : nullptr);
     o->tag = i % 2 == 0 ? "Enemy" : "Slot";
-    o->transform.localPosition = {float(i % 6) * 0.7f - 2, float(i / 6) * 0.9f - 1.5f, 0};
+    o->transform.SetLocalPosition({float(i % 6) * 0.7f - 2, float(i / 6) * 0.9f - 1.5f, 0});
     if (i % 4 == 1) {
       o->AddComponent<BoxCollider>()->size = {0.6f, 0.4f};
     } else {
@@ -66,11 +66,11 @@ TEST(Physics, ContactsWithBoxesUseTheirScaledSize) {
   for (const auto& c : cases) {
     Scene s;
     auto* holder = s.CreateObject("slots");
-    holder->transform.localScale = {2, 0.5f, 1};
+    holder->transform.SetLocalScale({2, 0.5f, 1});
     auto* slot = s.CreateObject("slot", holder);
     slot->AddComponent<BoxCollider>();
     auto* mover = s.CreateObject("mover");
-    mover->transform.localPosition = {c.x, c.y, 0};
+    mover->transform.SetLocalPosition({c.x, c.y, 0});
     Collider* col;
     if (c.movingBox) {
       col = mover->AddComponent<BoxCollider>();  // 1 x 1: its half reaches 0.5
@@ -101,12 +101,12 @@ TEST(Physics, CrowdedContactsAreThoseOfEveryPairInOrder) {
     Scene s;
     s.random.Seed(7);
     auto* squeezed = s.CreateObject("squeezed");
-    squeezed->transform.localScale = {1.5f, 0.6f, 1};
+    squeezed->transform.SetLocalScale({1.5f, 0.6f, 1});
     std::vector<Collider*> cols;
     std::vector<std::pair<GameObject*, GameObject*>> heard;
     for (int i = 0; i < 40; ++i) {
       auto* o = s.CreateObject("c" + std::to_string(i), i % 5 == 0 ? squeezed : nullptr);
-      o->transform.localPosition = {s.random.Range(0.f, layout.width), s.random.Range(0.f, layout.height), 0};
+      o->transform.SetLocalPosition({s.random.Range(0.f, layout.width), s.random.Range(0.f, layout.height), 0});
       Collider* c;
       if (i % 3 == 0) {
         auto* box = o->AddComponent<BoxCollider>();

@@ -21,7 +21,7 @@ struct Screen {
   }
   GameObject* Box(const std::string& name, GameObject* parent, Vec2 at, Vec2 size) {
     GameObject* o = s.CreateObject(name, parent ? parent : canvas);
-    o->transform.localPosition = {at.x, at.y, 0};
+    o->transform.SetLocalPosition({at.x, at.y, 0});
     o->AddComponent<Image>()->size = size;
     return o;
   }
@@ -82,7 +82,7 @@ TEST(SliderTest, TheFingerSetsTheValueAlongTheTrack) {
     sc.Release({140 + 800 * c.at, 975});
     EXPECT_NEAR(slider->value(), c.want, 1e-4f);
     EXPECT_NEAR(fill->fillAmount, slider->normalizedValue(), 1e-6f);
-    EXPECT_NEAR(handle->transform.localPosition.x, (slider->normalizedValue() - 0.5f) * 800, 1e-3f);
+    EXPECT_NEAR(handle->transform.localPosition().x, (slider->normalizedValue() - 0.5f) * 800, 1e-3f);
     ASSERT_FALSE(heard.empty());
     EXPECT_NEAR(heard.back(), c.want, 1e-4f);
   }
@@ -106,7 +106,7 @@ struct Strip : Screen {
       b->AddComponent<Button>()->onClick = [this, i] { ++clicks[i]; };
     }
   }
-  float x() const { return content->transform.localPosition.x; }
+  float x() const { return content->transform.localPosition().x; }
 };
 
 TEST(ScrollRectTest, ATapClicksButADragScrollsInstead) {
@@ -152,7 +152,7 @@ TEST(ScrollRectTest, ContentOutsideTheViewIsClippedAndTakesNoTaps) {
     if (d.c->gameObject->name == "entry1") clippedEntry = d.clipped && d.clip.x == 240 && d.clip.w == 600;
   EXPECT_TRUE(clippedEntry);
   // Scrolled into the view, it clicks.
-  st.content->transform.localPosition.x = -600;
+  st.content->transform.SetLocalPositionX(-600);
   st.Tap({540, 960});
   EXPECT_EQ(st.clicks[1], 1);
 }

@@ -193,9 +193,9 @@ TEST(Tweens, KillByTargetStopsEndlessLoopsAndDelayedCallsCancelPerOwner) {
   s.tweens.Scale(b, {2, 2, 2}, 1);
   RunFrames(s, 10);
   EXPECT_EQ(s.tweens.Kill(a), 2);
-  float rot = a->transform.localRotation;
+  float rot = a->transform.localRotation();
   RunFrames(s, 10);
-  EXPECT_EQ(a->transform.localRotation, rot);
+  EXPECT_EQ(a->transform.localRotation(), rot);
   EXPECT_TRUE(s.tweens.IsTweening(b));
 
   int x = 0, y = 0;
@@ -364,7 +364,7 @@ TEST(Physics, QueriesHonourLayersAndKeepCreationOrder) {
   std::vector<GameObject*> made;
   for (int i = 0; i < 5; ++i) {
     auto* go = s.CreateObject("c" + std::to_string(i));
-    go->transform.localPosition = {float(4 - i) * 0.1f, 0, 0};  // later ones nearer the centre
+    go->transform.SetLocalPosition({float(4 - i) * 0.1f, 0, 0});  // later ones nearer the centre
     go->layer = (i == 2) ? 0 : catLayer;
     go->AddComponent<CircleCollider>()->radius = 0.3f;
     made.push_back(go);
@@ -391,7 +391,7 @@ TEST(Physics, TriggerContactsReportOncePerMeeting) {
   bc->reportsContacts = true;
   auto* hb = bullet->AddComponent<Hit>();
   auto* enemy = s.CreateObject("enemy");
-  enemy->transform.localPosition = {2, 0, 0};
+  enemy->transform.SetLocalPosition({2, 0, 0});
   enemy->AddComponent<CircleCollider>()->radius = 0.2f;
   auto* he = enemy->AddComponent<Hit>();
   s.tweens.MoveX(bullet, 4, 0.5f).SetEase(Ease::Linear);

@@ -27,7 +27,7 @@ TEST(CameraTest, ViewCentreAndScaleRoundTrip) {
   for (const Case& c : cases) {
     Scene s;
     GameObject* o = s.CreateObject("Main Camera");
-    o->transform.localPosition = c.eye;
+    o->transform.SetLocalPosition(c.eye);
     auto* cam = o->AddComponent<Camera>();
     cam->orthographicSize = c.ortho;
     Vec2 got = cam->WorldToCanvas(c.world);
@@ -44,12 +44,12 @@ TEST(CanvasRectTest, ChildrenFollowTheirParentsCentreScaleAndTurn) {
   GameObject* root = s.CreateObject("Canvas");
   root->AddComponent<Canvas>();
   GameObject* panel = s.CreateObject("Panel", root);
-  panel->transform.localPosition = {540, 960, 0};  // from the canvas's top-left corner
-  panel->transform.localScale = {2, 0.5f, 1};
+  panel->transform.SetLocalPosition({540, 960, 0});  // from the canvas's top-left corner
+  panel->transform.SetLocalScale({2, 0.5f, 1});
   auto* panelImage = panel->AddComponent<Image>();
   panelImage->size = {400, 300};
   GameObject* badge = s.CreateObject("Badge", panel);
-  badge->transform.localPosition = {100, -40, 0};  // from the panel's centre, scaled by it
+  badge->transform.SetLocalPosition({100, -40, 0});  // from the panel's centre, scaled by it
   auto* badgeImage = badge->AddComponent<Image>();
   badgeImage->size = {50, 80};
 
@@ -65,8 +65,8 @@ TEST(CanvasRectTest, ChildrenFollowTheirParentsCentreScaleAndTurn) {
   EXPECT_FLOAT_EQ(b.h, 40);
 
   // A quarter turn counter-clockwise (as seen) carries a child on the right to the top.
-  panel->transform.localScale = {1, 1, 1};
-  panel->transform.localRotation = 90;
+  panel->transform.SetLocalScale({1, 1, 1});
+  panel->transform.SetLocalRotation(90);
   b = badgeImage->CanvasRect();
   EXPECT_NEAR(b.x + b.w / 2, 540 - 40, 1e-3f);
   EXPECT_NEAR(b.y + b.h / 2, 960 - 100, 1e-3f);
@@ -126,7 +126,7 @@ struct TapScene {
     canvas = s.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
     GameObject* b = s.CreateObject("OkBtn", canvas);
-    b->transform.localPosition = {540, 960, 0};
+    b->transform.SetLocalPosition({540, 960, 0});
     b->AddComponent<Image>()->size = {300, 120};
     button = b->AddComponent<Button>();
     button->onClick = [this] { ++clicks; };
@@ -134,7 +134,7 @@ struct TapScene {
   }
   Image* Cover(bool raycastTarget, float alpha) {
     GameObject* o = s.CreateObject("Cover", canvas);
-    o->transform.localPosition = {540, 960, 0};
+    o->transform.SetLocalPosition({540, 960, 0});
     auto* im = o->AddComponent<Image>();
     im->size = {1080, 1920};
     im->color = {0, 0, 0, alpha};
@@ -250,7 +250,7 @@ TEST(EventSystemTest, AButtonDestroyedUnderTheFingerIsForgotten) {
 
   // A new button in the same place works as usual.
   GameObject* b = t.s.CreateObject("Again", t.canvas);
-  b->transform.localPosition = {540, 960, 0};
+  b->transform.SetLocalPosition({540, 960, 0});
   b->AddComponent<Image>();
   b->AddComponent<Button>()->onClick = [&] { ++t.clicks; };
   t.Press(kOnButton);

@@ -22,9 +22,9 @@ Chain MakeChain(Scene& s) {
   Chain c{s.CreateObject("root"), nullptr, nullptr};
   c.mid = s.CreateObject("mid", c.root);
   c.leaf = s.CreateObject("leaf", c.mid);
-  c.root->transform = {{1.5f, -2, 0.25f}, 30, {2, 0.5f, 1}};
-  c.mid->transform = {{0.3f, 0.7f, 0}, -12.5f, {1.25f, 1.25f, 1}};
-  c.leaf->transform = {{-0.4f, 0.9f, 1}, 7, {0.8f, 1.1f, 1}};
+  c.root->transform.SetLocal({1.5f, -2, 0.25f}, 30, {2, 0.5f, 1});
+  c.mid->transform.SetLocal({0.3f, 0.7f, 0}, -12.5f, {1.25f, 1.25f, 1});
+  c.leaf->transform.SetLocal({-0.4f, 0.9f, 1}, 7, {0.8f, 1.1f, 1});
   return c;
 }
 
@@ -39,7 +39,7 @@ void ExpectAsFresh(const GameObject* o, const std::string& what) {
   GameObject* copy = nullptr;
   for (const GameObject* p : up) {
     copy = fresh.CreateObject(p->name, copy);
-    copy->transform = p->transform;
+    copy->transform.SetLocal(p->transform.localPosition(), p->transform.localRotation(), p->transform.localScale());
   }
   EXPECT_TRUE(SameBits(o->position(), copy->position())) << what << ": position";
   EXPECT_TRUE(SameBits(o->lossyScale(), copy->lossyScale())) << what << ": scale";
@@ -54,19 +54,20 @@ TEST(WorldTransform, KeptValuesFollowEveryChangeAboveAndAtTheObject) {
     std::function<void(Scene&, Chain&)> apply;
   };
   const Change changes[] = {
-      {"root moved", [](Scene&, Chain& c) { c.root->transform.localPosition.x += 3; }},
-      {"root turned", [](Scene&, Chain& c) { c.root->transform.localRotation = 95; }},
+      {"root moved",
+       [](Scene&, Chain& c) { c.root->transform.SetLocalPositionX(c.root->transform.localPosition().x + 3); }},
+      {"root turned", [](Scene&, Chain& c) { c.root->transform.SetLocalRotation(95); }},
       {"root scaled",
        [](Scene&, Chain& c) {
-         c.root->transform.localScale = {0.3f, 3, 1};
+         c.root->transform.SetLocalScale({0.3f, 3, 1});
        }},
-      {"middle turned to zero", [](Scene&, Chain& c) { c.mid->transform.localRotation = 0; }},
-      {"leaf's own move", [](Scene&, Chain& c) { c.leaf->transform.localPosition.y = -5; }},
+      {"middle turned to zero", [](Scene&, Chain& c) { c.mid->transform.SetLocalRotation(0); }},
+      {"leaf's own move", [](Scene&, Chain& c) { c.leaf->transform.SetLocalPositionY(-5); }},
       {"zero's sign flipped",
        [](Scene&, Chain& c) {
-         c.root->transform.localPosition.x = 0;
+         c.root->transform.SetLocalPositionX(0);
          (void)c.root->position();
-         c.root->transform.localPosition.x = -0.f;
+         c.root->transform.SetLocalPositionX(-0.f);
        }},
       {"set by world position",
        [](Scene&, Chain& c) {
@@ -76,13 +77,43 @@ TEST(WorldTransform, KeptValuesFollowEveryChangeAboveAndAtTheObject) {
       {"leaf under another parent",
        [](Scene& s, Chain& c) {
          auto* other = s.CreateObject("other");
-         other->transform = {{-3, 1, 0}, 45, {1.5f, 1.5f, 1}};
+         other->transform.SetLocal({-3, 1, 0}, 45, {1.5f, 1.5f, 1});
          c.leaf->SetParent(other, /*worldPositionStays=*/true);
        }},
       {"tweened a frame",
        [](Scene& s, Chain& c) {
          s.tweens.Rotate(c.root, 180, 1);
          s.Step(1.f / 60);
+       }},
+      // Only part of the chain asked between changes: what was left stale below must stay so.
+      {"root moved twice, only the middle asked between",
+       [](Scene&, Chain& c) {
+         c.root->transform.SetLocalPositionY(4);
+         (void)c.mid->position();
+         c.root->transform.SetLocalScale({1.5f, 1.5f, 1});
+       }},
+      {"kept branch moved under a parent never asked",
+       [](Scene& s, Chain& c) {
+         auto* other = s.CreateObject("other");
+         other->transform.SetLocal({2, -1, 0}, -30, {0.5f, 2, 1});
+         c.mid->SetParent(other);
+       }},
+      {"kept root put under a parent",
+       [](Scene& s, Chain& c) {
+         auto* other = s.CreateObject("other");
+         other->transform.SetLocal({-1, 3, 0}, 60, {2, 2, 1});
+         c.root->SetParent(other);
+       }},
+      {"middle destroyed out of the chain", [](Scene& s, Chain& c) { s.Destroy(c.mid); }},
+      {"root moved, scaled and turned by tweens over frames, middle asked each frame",
+       [](Scene& s, Chain& c) {
+         s.tweens.MoveBy(c.root, {2, 1, 0}, 0.1f);
+         s.tweens.Scale(c.root, {1, 3, 1}, 0.1f);
+         s.tweens.Rotate(c.mid, -90, 0.1f).SetLoops(2, LoopType::Yoyo);
+         for (int i = 0; i < 9; ++i) {
+           s.Step(1.f / 60);
+           (void)c.mid->position();
+         }
        }},
   };
   for (const Change& ch : changes) {

@@ -22,11 +22,11 @@ TEST_F(FloatingText, RisesHoldsFadesAndReturnsToItsPoolClean) {
   auto* text = label->GetComponent<ww::Text>();
   EXPECT_EQ(text->text, "12.3A");
   EXPECT_EQ(text->color, label->GetComponent<FadeText>()->colors[3]);
-  float startY = label->transform.localPosition.y;
-  label->transform.localScale = {0.8f, 0.8f, 1};  // as a poison tick sizes its number
+  float startY = label->transform.localPosition().y;
+  label->transform.SetLocalScale({0.8f, 0.8f, 1});  // as a poison tick sizes its number
 
-  Frames(20);                                           // a third of a second: the rise is over, the label still shows
-  EXPECT_LT(label->transform.localPosition.y, startY);  // canvas y grows downwards
+  Frames(20);  // a third of a second: the rise is over, the label still shows
+  EXPECT_LT(label->transform.localPosition().y, startY);  // canvas y grows downwards
   EXPECT_TRUE(label->activeSelf());
   Frames(26);  // 0.77 s: fading
   EXPECT_TRUE(label->activeSelf());
@@ -36,7 +36,7 @@ TEST_F(FloatingText, RisesHoldsFadesAndReturnsToItsPoolClean) {
 
   ww::GameObject* again = pools->AddFadeText("7", target, 0);
   if (again == label) {
-    EXPECT_EQ(again->transform.localScale.x, 1.f);
+    EXPECT_EQ(again->transform.localScale().x, 1.f);
     EXPECT_EQ(again->GetComponent<ww::Text>()->color.a, again->GetComponent<FadeText>()->colors[0].a);
   }
   EXPECT_EQ(pools->AddFadeText("x", nullptr, 1), nullptr);  // nothing to float over
@@ -104,6 +104,6 @@ TEST_F(FloatingText, NumbersStopShortOfTheStageStrip) {
   high->SetPosition(scene().mainCamera->CanvasToWorld({540, pools->textTop}));
   ww::GameObject* label = pools->AddFadeText("99", high, 1);
   Frames(30);
-  float top = label->transform.localPosition.y - label->GetComponent<ww::Text>()->size.y / 2;
+  float top = label->transform.localPosition().y - label->GetComponent<ww::Text>()->size.y / 2;
   EXPECT_GE(top, pools->textTop - 0.5f);
 }

@@ -49,9 +49,9 @@ TEST_F(PanelStackTest, OpensOverADimmingBackdropAndFreezesPlay) {
   MaskPanel* mask = quit()->maskPanel;
   ASSERT_EQ(mask, gm().maskPanels[0]);
   EXPECT_EQ(mask->openPanel, quit());
-  EXPECT_LT(quit()->gameObject->transform.localScale.x, 0.5f);  // popping open from 0.1
+  EXPECT_LT(quit()->gameObject->transform.localScale().x, 0.5f);  // popping open from 0.1
   Seconds(0.5f);
-  EXPECT_FLOAT_EQ(quit()->gameObject->transform.localScale.x, 1);
+  EXPECT_FLOAT_EQ(quit()->gameObject->transform.localScale().x, 1);
   EXPECT_FLOAT_EQ(mask->image->color.a, 0.5f);
   // Play stays frozen every frame, whoever clears the flag in between.
   for (int i = 0; i < 3; ++i) {

@@ -24,7 +24,7 @@ struct Stage {
   }
   ww::GameObject* Picture(const char* name, ww::Vec2 at, ww::Vec2 size = {200, 120}) {
     auto* o = s.CreateObject(name, canvas);
-    o->transform.localPosition = {at.x, at.y, 0};
+    o->transform.SetLocalPosition({at.x, at.y, 0});
     auto* img = o->AddComponent<ww::Image>();
     img->sprite = "sprites/btn_wide.svg";
     img->size = size;
@@ -38,7 +38,7 @@ struct Stage {
 TEST(ButtonClickAnimationTest, PressesDownAndComesBackFullSizeAfterHiddenWhileHeld) {
   Stage st;
   ww::GameObject* b = st.Picture("btn", {540, 960});
-  b->transform.localScale = {1.5f, 1.2f, 1};
+  b->transform.SetLocalScale({1.5f, 1.2f, 1});
   int clicks = 0;
   b->AddComponent<ww::Button>()->onClick = [&] { ++clicks; };
   AddButtonClickAnimations(st.s);
@@ -47,11 +47,11 @@ TEST(ButtonClickAnimationTest, PressesDownAndComesBackFullSizeAfterHiddenWhileHe
 
   st.s.input.PressFinger({540, 960});
   st.Run(kFrame);
-  EXPECT_FLOAT_EQ(b->transform.localScale.x, 1.2f);
-  EXPECT_FLOAT_EQ(b->transform.localScale.y, 0.96f);
+  EXPECT_FLOAT_EQ(b->transform.localScale().x, 1.2f);
+  EXPECT_FLOAT_EQ(b->transform.localScale().y, 0.96f);
   st.s.input.ReleaseFinger({540, 960});
   st.Run(kFrame);
-  EXPECT_FLOAT_EQ(b->transform.localScale.x, 1.5f);
+  EXPECT_FLOAT_EQ(b->transform.localScale().x, 1.5f);
   EXPECT_EQ(clicks, 1);
 
   // Hidden under the finger, let go elsewhere, shown again.
@@ -62,8 +62,8 @@ TEST(ButtonClickAnimationTest, PressesDownAndComesBackFullSizeAfterHiddenWhileHe
   st.Run(kFrame);
   b->SetActive(true);
   st.Run(kFrame);
-  EXPECT_FLOAT_EQ(b->transform.localScale.x, 1.5f);
-  EXPECT_FLOAT_EQ(b->transform.localScale.y, 1.2f);
+  EXPECT_FLOAT_EQ(b->transform.localScale().x, 1.5f);
+  EXPECT_FLOAT_EQ(b->transform.localScale().y, 1.2f);
 }
 
 TEST(ButtonClickAnimationTest, ScreenWideAndPictureLessButtonsGetNone) {
@@ -82,16 +82,16 @@ TEST(UpArrowTest, ShownAgainMidRiseStartsFromItsPlace) {
   ww::GameObject* a = st.Picture("arrow", {300, 400});
   a->AddComponent<UpArrow>();
   st.Run(0.5f);
-  EXPECT_LT(a->transform.localPosition.y, 400) << "rising means up the screen";
-  EXPECT_LT(a->transform.localScale.y, 1);
+  EXPECT_LT(a->transform.localPosition().y, 400) << "rising means up the screen";
+  EXPECT_LT(a->transform.localScale().y, 1);
   a->SetActive(false);
-  EXPECT_FLOAT_EQ(a->transform.localPosition.y, 400);
-  EXPECT_FLOAT_EQ(a->transform.localScale.y, 1);
+  EXPECT_FLOAT_EQ(a->transform.localPosition().y, 400);
+  EXPECT_FLOAT_EQ(a->transform.localScale().y, 1);
   a->SetActive(true);
   st.Run(kFrame);
-  EXPECT_NEAR(a->transform.localPosition.y, 400, 2);
+  EXPECT_NEAR(a->transform.localPosition().y, 400, 2);
   st.Run(1.0f);
-  EXPECT_NEAR(a->transform.localPosition.y, 400, 3) << "each rise starts over";
+  EXPECT_NEAR(a->transform.localPosition().y, 400, 3) << "each rise starts over";
   EXPECT_EQ(st.s.tweens.Count(), 2);
 }
 
@@ -100,16 +100,16 @@ TEST(BounceTest, ShownAgainRestartsAtTheFirstStepWithoutPilingUp) {
   ww::GameObject* badge = st.Picture("badge", {100, 100});
   badge->AddComponent<Bounce>();
   st.Run(0.3f);
-  EXPECT_NEAR(badge->transform.localScale.x, 0.9f, 0.01f);
+  EXPECT_NEAR(badge->transform.localScale().x, 0.9f, 0.01f);
   st.Run(0.3f);
-  EXPECT_NEAR(badge->transform.localScale.x, 1.1f, 0.01f);
+  EXPECT_NEAR(badge->transform.localScale().x, 1.1f, 0.01f);
   for (int i = 0; i < 3; ++i) {
     badge->SetActive(false);
     badge->SetActive(true);
   }
   EXPECT_EQ(st.s.tweens.Count(), 1);
   st.Run(0.3f);
-  EXPECT_NEAR(badge->transform.localScale.x, 0.9f, 0.01f) << "from the 0.9 step again";
+  EXPECT_NEAR(badge->transform.localScale().x, 0.9f, 0.01f) << "from the 0.9 step again";
 }
 
 TEST(RotateAndFadeTest, SpinClockwiseSixtyDegreesASecondAndBlinkFromWhereTheyWere) {
@@ -120,7 +120,7 @@ TEST(RotateAndFadeTest, SpinClockwiseSixtyDegreesASecondAndBlinkFromWhereTheyWer
   ring->GetComponent<ww::Image>()->color.a = 0.8f;
   ring->AddComponent<FadePingPong>();
   st.Run(1);
-  EXPECT_NEAR(glow->transform.localRotation, -60, 1.5f);
+  EXPECT_NEAR(glow->transform.localRotation(), -60, 1.5f);
   EXPECT_NEAR(ring->GetComponent<ww::Image>()->color.a, 0.4f, 0.1f);
   st.Run(1);
   EXPECT_NEAR(ring->GetComponent<ww::Image>()->color.a, 0, 0.02f);
