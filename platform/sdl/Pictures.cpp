@@ -9,6 +9,7 @@
 
 #include "platform/Log.h"
 #include "platform/Storage.h"
+#include "platform/sdl/BakedPictures.h"
 #include "platform/sdl/SoftPixels.h"
 #include "platform/sdl/Turns.h"
 
@@ -46,7 +47,7 @@ bool EndsWithNoCase(const std::string& s, const std::string& tail) {
 
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer* r) : renderer_(r), readable_(TurnCache::Readable(r)) {}
+PictureCache::PictureCache(SDL_Renderer* r) : renderer_(r), readable_(TurnCache::Readable(r)), baked_(BakedDir()) {}
 
 PictureCache::~PictureCache() {
   for (auto& [k, e] : textures_) SDL_DestroyTexture(e.tex);
@@ -66,15 +67,19 @@ const PictureCache::Source* PictureCache::Load(const std::string& path) {
 }
 
 SDL_Texture* PictureCache::Make(const Source& src, const std::string& path, int w, int h) {
-  SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), int(src.bytes.size()));
+  Raster raster;  // a vector picture's pixels, which its surface only borrows
   SDL_Surface* surf = nullptr;
-#if SDL_IMAGE_VERSION_ATLEAST(2, 6, 0)
-  if (src.vector)
-    surf = IMG_LoadSizedSVG_RW(rw, w, h);
-  else
-#endif
-    surf = IMG_Load_RW(rw, 0);
-  SDL_RWclose(rw);
+  if (src.vector) {
+    if (baked_.Load(path, src.bytes, w, h, raster))
+      ++bakedUses_;
+    else if (!RasterizeVector(src.bytes, w, h, raster))
+      raster = {};
+    if (!raster.argb.empty())
+      surf = SDL_CreateRGBSurfaceWithFormatFrom(raster.argb.data(), raster.w, raster.h, 32, raster.w * 4,
+                                                SDL_PIXELFORMAT_ARGB8888);
+  } else {
+    surf = IMG_Load_RW(SDL_RWFromConstMem(src.bytes.data(), int(src.bytes.size())), 1);
+  }
   SDL_Texture* tex =
       surf ? (readable_ ? ReadableTexture(renderer_, surf) : SDL_CreateTextureFromSurface(renderer_, surf)) : nullptr;
   if (!tex) {
@@ -105,6 +110,15 @@ SDL_Texture* PictureCache::Get(const std::string& path, float w, float h, uint64
     if (auto it = textures_.find({path, 0, 0}); it != textures_.end()) return use(it->second);
     SDL_Texture* t = Make(*src, path, 0, 0);
     return t ? use(textures_[{path, 0, 0}]) : nullptr;
+  }
+  // A raster baked at the very size wanted beats any bucket, on either path.
+  if (!readable_ && w > 0 && h > 0) {
+    Key exact{path, int(std::lround(w)), int(std::lround(h))};
+    if (auto it = textures_.find(exact); it != textures_.end()) return use(it->second);
+    auto any = textures_.lower_bound({path, INT_MIN, INT_MIN});
+    const bool firstSight = any == textures_.end() || any->first.path != path;
+    if (firstSight && baked_.Has(path, exact.w, exact.h))
+      return Make(*src, path, exact.w, exact.h) ? use(textures_[exact]) : nullptr;
   }
   if (readable_) {
     // Drawn in software, a picture at its raster's own size is a plain copy instead of a

@@ -10,6 +10,8 @@
 #include <string>
 #include <tuple>
 
+#include "platform/sdl/BakedPictures.h"
+
 namespace ww {
 
 class PictureCache {
@@ -26,6 +28,7 @@ class PictureCache {
 
   size_t textureCount() const { return textures_.size(); }
   int rasterizations() const { return rasterizations_; }
+  int bakedUses() const { return bakedUses_; }  // rasters read from the build's baked files
 
  private:
   struct Key {
@@ -48,6 +51,7 @@ class PictureCache {
 
   SDL_Renderer* renderer_;
   bool readable_;
+  BakedPictures baked_;
   std::map<std::string, Source> sources_;
   std::set<std::string> missing_;
   std::map<Key, Entry> textures_;
@@ -59,6 +63,7 @@ class PictureCache {
   std::map<Key, Steady> steady_;  // software drawing: frames in a row a picture kept one size
   size_t bytes_ = 0;
   int rasterizations_ = 0;
+  int bakedUses_ = 0;
 };
 
 }  // namespace ww
