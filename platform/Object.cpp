@@ -27,6 +27,8 @@ void GameObject::RefreshActive() {
       scene_->ListBehaviour(b, now);
     else if (auto* col = AsCollider(c.get()))
       scene_->physics.ListActive(col, now);
+    else if (c->kind() == Component::Kind::Drawn)
+      scene_->ListDrawn(c.get(), now);
   }
   for (auto* c : children_) c->RefreshActive();
 }
@@ -176,6 +178,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   c->gameObject = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  if (raw->kind() == Component::Kind::Drawn && activeInHierarchy_) scene_->ListDrawn(raw, true);
   if (auto* col = dynamic_cast<Collider*>(raw)) {
     scene_->physics.Register(col);
     if (activeInHierarchy_) scene_->physics.ListActive(col, true);

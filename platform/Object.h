@@ -20,7 +20,9 @@ class Collider;
 class Component {
  public:
   // What the engine's walks over every component ask, answered without a dynamic_cast.
-  enum class Kind : uint8_t { Other, Behaviour, Collider };
+  // Drawn: what the draw list starts from (world sprites, canvases), listed by the scene
+  // while its object is active, so a frame need not look through every pooled object.
+  enum class Kind : uint8_t { Other, Behaviour, Collider, Drawn };
   Component() = default;
   explicit Component(Kind k) : kind_(k) {}
   virtual ~Component() = default;

@@ -117,6 +117,17 @@ void Scene::ListBehaviour(Behaviour* b, bool on) {
   ++listedVersion_;
 }
 
+void Scene::ListDrawn(Component* c, bool on) {
+  if (on) {
+    drawn_.push_back(c);
+    return;
+  }
+  auto it = std::find(drawn_.begin(), drawn_.end(), c);
+  if (it == drawn_.end()) return;
+  *it = drawn_.back();
+  drawn_.pop_back();
+}
+
 template <class F>
 void Scene::EachListed(F f) {
   // As a walk over every behaviour in creation order that asks each whether it is usable

@@ -66,6 +66,10 @@ class Scene {
   void ListBehaviour(Behaviour* b, bool on);
   void BehaviourActivated(Behaviour* b);
   void BehaviourDeactivated(Behaviour* b);
+  // World sprites and canvases of active objects, in no set order (what the draw list
+  // starts from).
+  void ListDrawn(Component* c, bool on);
+  const std::vector<Component*>& drawn() const { return drawn_; }
   uint64_t NextObjectId() { return nextObjectId_++; }
 
  private:
@@ -79,6 +83,7 @@ class Scene {
   std::vector<Behaviour*> listed_;
   uint64_t listedVersion_ = 0;  // changes whenever listed_ does
   int unstartedListed_ = 0;
+  std::vector<Component*> drawn_;
   std::vector<GameObject*> toDestroy_;
   std::unique_ptr<RoutineScheduler> routines_;
   uint64_t nextObjectId_ = 1;

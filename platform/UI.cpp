@@ -128,13 +128,17 @@ void WalkCanvas(GameObject* o, const Placement& p, Inherited in, std::vector<Can
     if (ch->activeSelf() && !ch->destroyed()) WalkCanvas(ch, ChildPlacement(p, ch), below, out);
 }
 
+// Lowest order first; a tie goes by creation, as the objects were made.
 std::vector<GameObject*> CanvasRoots(Scene& scene) {
   std::vector<GameObject*> roots;
-  for (auto& o : scene.objects())
-    if (!o->destroyed() && o->activeInHierarchy() && Find<Canvas>(o.get()) && !HasCanvasAbove(o.get()))
-      roots.push_back(o.get());
-  std::stable_sort(roots.begin(), roots.end(), [](GameObject* a, GameObject* b) {
-    return Find<Canvas>(a)->sortingOrder < Find<Canvas>(b)->sortingOrder;
+  for (Component* c : scene.drawn()) {
+    GameObject* o = c->gameObject;
+    // An object's first canvas speaks for it; a second one would list it twice.
+    if (Exactly<Canvas>(c) && Find<Canvas>(o) == c && !HasCanvasAbove(o)) roots.push_back(o);
+  }
+  std::sort(roots.begin(), roots.end(), [](GameObject* a, GameObject* b) {
+    int oa = Find<Canvas>(a)->sortingOrder, ob = Find<Canvas>(b)->sortingOrder;
+    return oa != ob ? oa < ob : a->id() < b->id();
   });
   return roots;
 }
@@ -318,18 +322,19 @@ std::vector<DrawItem> CollectDrawList(Scene& scene) {
     struct WorldSprite {
       SpriteRenderer* s;
       uint64_t id;
-      int index;
     };
     std::vector<WorldSprite> sprites;
-    for (auto& o : scene.objects()) {
-      if (o->destroyed() || !o->activeInHierarchy()) continue;
-      int index = 0;
-      for (auto& c : o->components())
-        if (auto* s = Exactly<SpriteRenderer>(c.get())) sprites.push_back({s, o->id(), index++});
-    }
-    std::stable_sort(sprites.begin(), sprites.end(), [](const WorldSprite& a, const WorldSprite& b) {
+    for (Component* c : scene.drawn())
+      if (auto* s = Exactly<SpriteRenderer>(c)) sprites.push_back({s, s->gameObject->id()});
+    // By sorting order, then as made: objects by creation, one object's sprites as added.
+    std::sort(sprites.begin(), sprites.end(), [](const WorldSprite& a, const WorldSprite& b) {
       if (a.s->sortingOrder != b.s->sortingOrder) return a.s->sortingOrder < b.s->sortingOrder;
-      return a.id < b.id;
+      if (a.id != b.id || a.s == b.s) return a.id < b.id;
+      for (auto& c : a.s->gameObject->components()) {
+        if (c.get() == a.s) return true;
+        if (c.get() == b.s) return false;
+      }
+      return false;
     });
     float ppu = cam->PixelsPerUnit();
     for (auto& w : sprites) {

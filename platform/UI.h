@@ -32,6 +32,7 @@ class Camera : public Component {
 
 class SpriteRenderer final : public Component {
  public:
+  SpriteRenderer() : Component(Kind::Drawn) {}
   std::string sprite;  // resource path under assets/, e.g. "sprites/cat_0.svg"
   Color color;
   int sortingOrder = 0;
@@ -41,6 +42,7 @@ class SpriteRenderer final : public Component {
 
 class Canvas final : public Component {
  public:
+  Canvas() : Component(Kind::Drawn) {}
   int sortingOrder = 0;  // canvases draw after the world, lowest order first
 };
 

@@ -2,6 +2,9 @@
 // which order, and how the finger turns into button clicks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/Scene.h"
 #include "platform/UI.h"
 
@@ -113,6 +116,86 @@ TEST(DrawListTest, WorldBySortingOrderThenCanvasesInHierarchyOrder) {
   EXPECT_EQ(list[5].kind, DrawItem::Label);
   EXPECT_NEAR(list[5].color.a, 0.4f, 1e-6f);  // the group's alpha multiplies the label's
   EXPECT_NEAR(list[4].color.a, 0.5f, 1e-6f);
+}
+
+// The draw list starts from the scene's list of what is shown, kept as objects come and go
+// (pools activate and park them all the time); after every change it must name what a
+// look through every object would.
+TEST(DrawListTest, FollowsObjectsComingAndGoingAsAWalkOfEveryObjectWould) {
+  Scene s;
+  s.mainCamera = s.CreateObject("Main Camera")->AddComponent<Camera>();
+  auto expected = [&] {
+    std::vector<std::pair<SpriteRenderer*, int>> sprites;
+    std::vector<GameObject*> roots;
+    for (auto& o : s.objects()) {
+      if (o->destroyed() || !o->activeInHierarchy()) continue;
+      for (auto& c : o->components())
+        if (auto* r = dynamic_cast<SpriteRenderer*>(c.get())) sprites.push_back({r, r->sortingOrder});
+      if (o->GetComponent<Canvas>()) roots.push_back(o.get());
+    }
+    std::stable_sort(sprites.begin(), sprites.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    std::stable_sort(roots.begin(), roots.end(), [](GameObject* a, GameObject* b) {
+      return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
+    });
+    std::vector<Component*> want;
+    for (auto& p : sprites) want.push_back(p.first);
+    for (GameObject* r : roots) want.push_back(r->GetComponent<Image>());
+    return want;
+  };
+  auto drawn = [&] {
+    std::vector<Component*> got;
+    for (auto& d : CollectDrawList(s)) got.push_back(d.c);
+    return got;
+  };
+  GameObject* pool = s.CreateObject("Pool");
+  pool->SetActive(false);
+  std::vector<GameObject*> parked;
+  for (int i = 0; i < 4; ++i) {
+    GameObject* o = s.CreateObject("Spark", pool);
+    o->AddComponent<SpriteRenderer>()->sortingOrder = i % 2;
+    parked.push_back(o);
+  }
+  GameObject* twin = s.CreateObject("Twin");
+  twin->AddComponent<SpriteRenderer>()->sortingOrder = 1;
+  twin->AddComponent<SpriteRenderer>()->sortingOrder = 1;
+  auto canvas = [&](const char* name, int order) {
+    GameObject* o = s.CreateObject(name);
+    o->AddComponent<Canvas>()->sortingOrder = order;
+    o->AddComponent<Image>();
+    return o;
+  };
+  GameObject* hud = canvas("Hud", 3);
+  GameObject* dialog = canvas("Dialog", 3);
+  GameObject* late = s.CreateObject("Late");
+  late->SetActive(false);
+
+  const std::vector<std::pair<const char*, std::function<void()>>> steps{
+      {"as built", [] {}},
+      {"one spark out of the parked pool", [&] { parked[1]->SetParent(nullptr); }},
+      {"the pool opened", [&] { pool->SetActive(true); }},
+      {"a spark parked again", [&] { parked[2]->SetActive(false); }},
+      {"the pool closed", [&] { pool->SetActive(false); }},
+      {"a shown spark moved into the closed pool", [&] { parked[1]->SetParent(pool); }},
+      {"a sprite added while hidden, then shown",
+       [&] {
+         late->AddComponent<SpriteRenderer>();
+         late->SetActive(true);
+       }},
+      {"a sprite added while shown", [&] { twin->AddComponent<SpriteRenderer>()->sortingOrder = 1; }},
+      {"a second canvas on a root", [&] { dialog->AddComponent<Canvas>()->sortingOrder = 9; }},
+      {"a canvas hidden and shown again",
+       [&] {
+         hud->SetActive(false);
+         hud->SetActive(true);
+       }},
+      {"a shown object destroyed", [&] { s.Destroy(twin); }},
+      {"the pool destroyed while closed", [&] { s.Destroy(pool); }},
+      {"the frame ends", [&] { s.Step(kFrame); }},
+  };
+  for (auto& [what, change] : steps) {
+    change();
+    EXPECT_EQ(drawn(), expected()) << what;
+  }
 }
 
 // A scene with an event system, a canvas and a button in the middle of it.
