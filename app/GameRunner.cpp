@@ -101,6 +101,12 @@ void GameRunner::MakeScene(const std::string& name) {
   bool title = name == kTitleSceneName && StartsOnTitle();
   scene_ = std::make_unique<ww::Scene>(title ? kTitleSceneName : kGameSceneName);
   if (options_.seed) scene_->random.Seed(*options_.seed);
+  // What the build sets is written once, after it.
+  struct Held {
+    ww::SettingsStore& settings;
+    ~Held() { settings.Release(); }
+  } held{*settings_};
+  settings_->Hold();
   if (title)
     BuildTitleScene(*scene_);
   else

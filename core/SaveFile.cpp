@@ -73,7 +73,7 @@ bool Save(const MyInfo& record, const std::string& path) {
     ww::Log::Error(std::string("Save failed: ") + e.what());
     return false;
   }
-  if (!ww::WriteFileAtomic(path, text, &error)) {
+  if (!ww::WriteFileIfChanged(path, text, &error)) {
     ww::Log::Error("Save failed: " + error);
     return false;
   }

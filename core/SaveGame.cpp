@@ -37,8 +37,8 @@ void GameManager::Load() {
     stageRepaired = repairs.Mended("stage");
     return;
   }
-  // First run, or a file we could not read (already kept aside): start a new record and
-  // write it at once so the file always holds a complete record from here on.
+  // First run, or a file we could not read (already kept aside): start a new record, and
+  // from its first write on the file always holds a complete one.
   myInfo.Init();
   // Only a first run starts the language over: the settings are a file of their own, and an
   // unreadable save says nothing about them.
@@ -50,7 +50,11 @@ void GameManager::Load() {
   myInfo.diamond = diamond;
   StampNewRecordTimes();
   RollDayShop();
-  SaveMyInfo();
+  // A new player's record carries no version, so the first frame's Patch writes it; writing
+  // it here too would only put two flushes to the device on every first start. Until then
+  // there is nothing to lose: without a file the next start is a new player again. A record
+  // that replaces an unreadable file is written at once, so the folder always has a save.
+  if (outcome != LoadOutcome::NoFile || myInfo.Version == ww::App::Get().version) SaveMyInfo();
 }
 
 void GameManager::Patch() {

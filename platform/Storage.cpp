@@ -108,6 +108,12 @@ bool WriteFileAtomic(const std::string& path, std::string_view data, std::string
   return true;
 }
 
+bool WriteFileIfChanged(const std::string& path, std::string_view data, std::string* error) {
+  std::string old;
+  if (ReadFile(path, old) && old == data) return true;
+  return WriteFileAtomic(path, data, error);
+}
+
 void OnFileWritten(std::function<void(const std::string& path)> hook) { FileWrittenHook() = std::move(hook); }
 
 std::string AsideName(const std::string& path, const DateTime& when) {
@@ -235,14 +241,25 @@ void SettingsStore::DeleteAll() { values_.clear(); }
 
 bool SettingsStore::Flush() {
   if (path_.empty()) return true;
+  if (held_ > 0) {
+    unflushed_ = true;
+    return true;
+  }
   Json doc = Json::object();
   for (const auto& [key, value] : values_) doc[key] = value;
   std::string error;
-  if (!WriteFileAtomic(path_, doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n", &error)) {
+  if (!WriteFileIfChanged(path_, doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n", &error)) {
     Log::Error("Settings not saved: " + error);
     return false;
   }
   return true;
+}
+
+bool SettingsStore::Release() {
+  if (held_ > 0) --held_;
+  if (held_ > 0 || !unflushed_) return true;
+  unflushed_ = false;
+  return Flush();
 }
 
 }  // namespace ww

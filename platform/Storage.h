@@ -20,6 +20,10 @@ bool ReadFile(const std::string& path, std::string& out, std::string* error = nu
 // folder can block the write or redirect it.
 bool WriteFileAtomic(const std::string& path, std::string_view data, std::string* error = nullptr);
 
+// WriteFileAtomic, except that a file already holding exactly these bytes is left alone
+// (true, and no hook call): rewriting it would cost two flushes to the device for nothing.
+bool WriteFileIfChanged(const std::string& path, std::string_view data, std::string* error = nullptr);
+
 // Called after each file WriteFileAtomic put in place: a browser keeps files in memory and
 // copies them to its lasting storage then. One hook; an empty one removes it.
 void OnFileWritten(std::function<void(const std::string& path)> hook);
@@ -60,11 +64,17 @@ class SettingsStore {
   void DeleteKey(const std::string& key);
   void DeleteAll();
   bool Flush();  // false (and logged) when the file could not be written
+  // While held, Flush only notes that the values are to be written, and Release writes them
+  // once: building a scene sets several in a row (a new player's language, then its reset).
+  void Hold() { ++held_; }
+  bool Release();
   const std::string& Path() const { return path_; }
 
  private:
   std::string path_;
   std::map<std::string, int> values_;
+  int held_ = 0;
+  bool unflushed_ = false;
 };
 
 }  // namespace ww

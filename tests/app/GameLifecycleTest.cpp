@@ -32,13 +32,14 @@ using GameLifecycle = GameFixture;
 
 TEST_F(GameLifecycle, FirstStartWritesTheSaveWithTheTimeOfThatStart) {
   StartGame({2026, 12, 23, 9, 30, 15});
+  Frames(1);
   ASSERT_TRUE(ww::FileExists(DataDir() + "/myinfo.txt"));
-  // The beginner reset later in start-up puts the defaults back, so look at what the
-  // loading step itself writes on a first run.
+  // The beginner reset later in start-up puts the defaults back, so look at the record the
+  // loading step itself makes on a first run.
   std::filesystem::remove(DataDir() + "/myinfo.txt");
   runner->manualClock()->Set({2026, 12, 23, 9, 30, 15});
   gm().Load();
-  MyInfo saved = ReadBack(DataDir());
+  const MyInfo& saved = gm().myInfo;
   EXPECT_EQ(saved.stage, 1);
   std::vector<int> start{2026, 12, 23, 9, 30, 15};
   EXPECT_EQ(std::vector<int>(saved.logOutTimes.begin(), saved.logOutTimes.end()), start);

@@ -108,6 +108,35 @@ TEST(WriteFileAtomic, TellsTheHookOfEachFilePutInPlaceOnly) {
   EXPECT_EQ(written, std::vector<std::string>{path});
 }
 
+TEST(WriteFileIfChanged, WritesOnlyWhatDiffersFromTheFile) {
+  ScratchDir dir;
+  std::string path = dir / "settings.json";
+  std::vector<std::string> written;
+  ww::OnFileWritten([&](const std::string& p) { written.push_back(p); });
+  struct Case {
+    const char* what;
+    std::string text;
+    bool writes;
+  } cases[] = {
+      {"no file yet", "{\"language\": 0}", true},
+      {"the same bytes", "{\"language\": 0}", false},
+      {"one byte more", "{\"language\": 0}\n", true},
+      {"back to fewer", "{\"language\": 0}", true},
+      {"empty", "", true},
+      {"empty again", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    written.clear();
+    EXPECT_TRUE(ww::WriteFileIfChanged(path, c.text));
+    EXPECT_EQ(written.size(), c.writes ? 1u : 0u);
+    std::string back;
+    ASSERT_TRUE(ww::ReadFile(path, back));
+    EXPECT_EQ(back, c.text);
+  }
+  ww::OnFileWritten(nullptr);
+}
+
 // Whatever sits under the name a temporary file once had (a directory left behind, a link
 // someone planted, a FIFO) neither blocks the save nor receives it.
 TEST(WriteFileAtomic, NothingBesideTheFileBlocksOrRedirectsTheWrite) {
