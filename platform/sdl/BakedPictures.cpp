@@ -177,13 +177,15 @@ bool DecodeBaked(std::string_view file, uint64_t stamp, int w, int h, Raster& ou
   uint64_t made = 0;
   for (int i = 0; i < 8; ++i) made |= uint64_t(p[4 + i]) << (8 * i);
   p += kHeader;
-  if (made != stamp || std::memcmp(p, "qoif", 4) != 0 || BigEndian(p + 4) != uint32_t(w) ||
-      BigEndian(p + 8) != uint32_t(h) || w <= 0 || h <= 0)
-    return false;
+  if (made != stamp || std::memcmp(p, "qoif", 4) != 0) return false;
+  // The rasterizer keeps a picture's proportions inside the box it was asked to fill: the
+  // raster meets the box on one side and may fall short on the other.
+  const uint32_t rw = BigEndian(p + 4), rh = BigEndian(p + 8), bw = uint32_t(w), bh = uint32_t(h);
+  if (rw == 0 || rh == 0 || !((rw == bw && rh <= bh) || (rh == bh && rw <= bw))) return false;
   Raster r;
-  r.w = w;
-  r.h = h;
-  r.argb.resize(size_t(w) * size_t(h));
+  r.w = int(rw);
+  r.h = int(rh);
+  r.argb.resize(size_t(rw) * size_t(rh));
   if (std::memcmp(end - sizeof kEnd, kEnd, sizeof kEnd) != 0 || !DecodeQoi(p + 14, end - sizeof kEnd, r)) return false;
   out = std::move(r);
   return true;

@@ -33,7 +33,8 @@ std::string BakedFileName(const std::string& dir, const std::string& path, int w
 
 // A baked raster's file: the stamp, then the pixels as a QOI image.
 std::string EncodeBaked(const Raster& raster, uint64_t stamp);
-// False when the file is damaged, was made from other bytes (`stamp`) or is of another size.
+// The raster wanted in a w x h box; false when the file is damaged, was made from other
+// bytes (`stamp`) or does not fit the box.
 bool DecodeBaked(std::string_view file, uint64_t stamp, int w, int h, Raster& out);
 
 // $WW_BAKED, else baked/ beside the executable (where the build puts them); empty where

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/Log.h"
 #include "platform/Storage.h"
@@ -36,6 +38,18 @@ int Bucket(float px) {
   for (int q : {p * 5 / 4, p * 3 / 2, p * 7 / 4, p * 2})
     if (q >= px) return std::min(q, kMaxSide);
   return std::min(p * 2, kMaxSide);
+}
+
+// $WW_PICTURE_LOG names a file that gets a line "path w h" for every vector raster made
+// (with "baked" when read from the build's): how the sizes in tools/baked_pictures.txt are
+// found again after a layout change.
+void NoteRaster(const std::string& path, int w, int h, bool baked) {
+  static const char* const log = std::getenv("WW_PICTURE_LOG");
+  if (!log || !*log) return;
+  if (std::FILE* f = std::fopen(log, "a")) {
+    std::fprintf(f, "%s %d %d%s\n", path.c_str(), w, h, baked ? " baked" : "");
+    std::fclose(f);
+  }
 }
 
 bool EndsWithNoCase(const std::string& s, const std::string& tail) {
@@ -70,10 +84,12 @@ SDL_Texture* PictureCache::Make(const Source& src, const std::string& path, int 
   Raster raster;  // a vector picture's pixels, which its surface only borrows
   SDL_Surface* surf = nullptr;
   if (src.vector) {
-    if (baked_.Load(path, src.bytes, w, h, raster))
+    const bool baked = baked_.Load(path, src.bytes, w, h, raster);
+    if (baked)
       ++bakedUses_;
     else if (!RasterizeVector(src.bytes, w, h, raster))
       raster = {};
+    NoteRaster(path, w, h, baked);
     if (!raster.argb.empty())
       surf = SDL_CreateRGBSurfaceWithFormatFrom(raster.argb.data(), raster.w, raster.h, 32, raster.w * 4,
                                                 SDL_PIXELFORMAT_ARGB8888);
