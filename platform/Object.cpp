@@ -112,11 +112,16 @@ void GameObject::SetPosition(Vec3 world) {
     transform.SetLocalPosition(world);
     return;
   }
-  Vec3 pp = parent_->position();
-  Vec3 ps = parent_->lossyScale();
-  float r = -parent_->rotation() * 3.14159265358979f / 180.f;
-  Vec3 d = world - pp;
-  float c = std::cos(r), s = std::sin(r);
+  const WorldCache& pw = parent_->World();
+  Vec3 ps = pw.scale;
+  float r = -pw.rotation * 3.14159265358979f / 180.f;
+  Vec3 d = world - pw.position;
+  // As in MakeWorld: an unturned parent needs no trigonometry, and skipping it changes no bit.
+  float c = 1, s = r;
+  if (pw.rotation != 0) {
+    c = std::cos(r);
+    s = std::sin(r);
+  }
   Vec3 l{d.x * c - d.y * s, d.x * s + d.y * c, d.z};
   transform.SetLocalPosition({ps.x != 0 ? l.x / ps.x : 0, ps.y != 0 ? l.y / ps.y : 0, ps.z != 0 ? l.z / ps.z : l.z});
 }
