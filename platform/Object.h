@@ -41,7 +41,8 @@ class Behaviour : public Component {
 
   virtual void Awake() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // Left alone, this tells the scene there is nothing to run each frame.
+  virtual void Update() { noUpdate = true; }
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
@@ -58,8 +59,10 @@ class Behaviour : public Component {
   // Scene bookkeeping.
   bool awoken = false;
   bool started = false;
-  bool listed = false;  // on the scene's list of behaviours of active objects
-  uint64_t order = 0;   // creation order; Update runs in this order
+  bool listed = false;        // on the scene's list of behaviours of active objects
+  bool noUpdate = false;      // its Update is this class's own empty one
+  bool updateListed = false;  // on the scene's list of what a frame updates
+  uint64_t order = 0;         // creation order; Update runs in this order
 };
 
 inline Behaviour* AsBehaviour(Component* c) {

@@ -1,6 +1,7 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ww {
 
@@ -115,6 +116,18 @@ void Scene::ListBehaviour(Behaviour* b, bool on) {
     listed_.erase(at - 1);
   if (!b->started) unstartedListed_ += on ? 1 : -1;
   ++listedVersion_;
+  ListForUpdate(b, on && !b->noUpdate);
+}
+
+void Scene::ListForUpdate(Behaviour* b, bool on) {
+  if (on == b->updateListed) return;
+  b->updateListed = on;
+  auto at = std::upper_bound(updating_.begin(), updating_.end(), b->order, OrderBefore);
+  if (on)
+    updating_.insert(at, b);
+  else
+    updating_.erase(at - 1);
+  ++listedVersion_;
 }
 
 void Scene::ListDrawn(Component* c, bool on) {
@@ -129,7 +142,7 @@ void Scene::ListDrawn(Component* c, bool on) {
 }
 
 template <class F>
-void Scene::EachListed(F f) {
+void Scene::EachListed(const std::vector<Behaviour*>& list, F f) {
   // As a walk over every behaviour in creation order that asks each whether it is usable
   // when its turn comes: a step that enables a later behaviour gets it visited, one that
   // disables it gets it skipped, and behaviours made during the walk wait for the next.
@@ -138,11 +151,11 @@ void Scene::EachListed(F f) {
   uint64_t seen = listedVersion_, last = 0;
   while (true) {
     if (listedVersion_ != seen) {
-      i = size_t(std::upper_bound(listed_.begin(), listed_.end(), last, OrderBefore) - listed_.begin());
+      i = size_t(std::upper_bound(list.begin(), list.end(), last, OrderBefore) - list.begin());
       seen = listedVersion_;
     }
-    if (i >= listed_.size() || listed_[i]->order >= limit) return;
-    Behaviour* b = listed_[i++];
+    if (i >= list.size() || list[i]->order >= limit) return;
+    Behaviour* b = list[i++];
     last = b->order;
     f(b);
   }
@@ -177,14 +190,16 @@ void Scene::Step(float realDt) {
   input.BeginFrame();
 
   if (unstartedListed_ > 0)
-    EachListed([this](Behaviour* b) {
+    EachListed(listed_, [this](Behaviour* b) {
       if (b->started || !b->enabled) return;
       b->started = true;
       --unstartedListed_;
       b->Start();
     });
-  EachListed([](Behaviour* b) {
-    if (b->started && b->enabled) b->Update();
+  EachListed(updating_, [this](Behaviour* b) {
+    if (!b->started || !b->enabled) return;
+    b->Update();
+    if (b->noUpdate) ListForUpdate(b, false);
   });
   physics.StepContacts();
   routines_->StepFrame();
@@ -237,15 +252,14 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine r) {
   return {id};
 }
 
+// Entries are appended with rising ids and swept in place, so they stay sorted by id.
 RoutineScheduler::Entry* RoutineScheduler::FindById(uint64_t id) {
-  for (auto& e : entries_)
-    if (e->id == id) return e.get();
-  return nullptr;
+  return const_cast<Entry*>(std::as_const(*this).FindById(id));
 }
 const RoutineScheduler::Entry* RoutineScheduler::FindById(uint64_t id) const {
-  for (auto& e : entries_)
-    if (e->id == id) return e.get();
-  return nullptr;
+  auto at = std::lower_bound(entries_.begin(), entries_.end(), id,
+                             [](const std::unique_ptr<Entry>& e, uint64_t v) { return e->id < v; });
+  return at != entries_.end() && (*at)->id == id ? at->get() : nullptr;
 }
 
 void RoutineScheduler::Stop(RoutineHandle h) {
@@ -253,6 +267,7 @@ void RoutineScheduler::Stop(RoutineHandle h) {
   Entry* e = FindById(h.id);
   if (!e || e->dead) return;
   e->dead = true;
+  anyDead_ = true;
   auto& w = e->h.promise().wait;
   if (w.kind == WaitState::Child) Stop({w.child});
   if (!e->running) Sweep();
@@ -265,7 +280,9 @@ void RoutineScheduler::StopAll(Behaviour* owner) {
       e->dead = true;
       any = true;
     }
-  if (any) Sweep();
+  if (!any) return;
+  anyDead_ = true;
+  Sweep();
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle h) const {
@@ -290,7 +307,10 @@ void RoutineScheduler::Resume(Entry& e) {
   g_current = prev ? prev : &scene_;
   RunningStack().pop_back();
   e.running = false;
-  if (e.h.done()) e.dead = true;
+  if (e.h.done()) {
+    e.dead = true;
+    anyDead_ = true;
+  }
 }
 
 bool RoutineScheduler::Due(const Entry& e) const {
@@ -319,25 +339,33 @@ void RoutineScheduler::StepFrame() {
 }
 
 void RoutineScheduler::StepEndOfFrame() {
-  std::vector<uint64_t> ids;
+  // By id, not pointer: a resumed routine may start or stop others and move the entries.
+  endOfFrame_.clear();
   for (auto& e : entries_)
-    if (!e->dead && e->h.promise().wait.kind == WaitState::EndOfFrame) ids.push_back(e->id);
-  for (uint64_t id : ids) {
-    Entry* e = FindById(id);
+    if (!e->dead && e->h.promise().wait.kind == WaitState::EndOfFrame) endOfFrame_.push_back(e->id);
+  for (size_t i = 0; i < endOfFrame_.size(); ++i) {
+    Entry* e = FindById(endOfFrame_[i]);
     if (e && !e->dead && !e->running) Resume(*e);
   }
   Sweep();
 }
 
 void RoutineScheduler::Sweep() {
+  if (!anyDead_) return;
+  bool kept = false;
   for (auto& e : entries_)
-    if (e->dead && !e->running && e->h) {
-      e->h.destroy();
-      e->h = {};
+    if (e->dead) {
+      if (e->running) {
+        kept = true;
+      } else if (e->h) {
+        e->h.destroy();
+        e->h = {};
+      }
     }
   entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                 [](const std::unique_ptr<Entry>& e) { return e->dead && !e->running; }),
                  entries_.end());
+  anyDead_ = kept;  // a routine that ended itself while running is swept once it returns
 }
 
 void RoutineScheduler::SetWait(Routine::Handle h, WaitState w) { h.promise().wait = std::move(w); }

@@ -75,13 +75,16 @@ class Scene {
  private:
   void FlushDestroyed();
   template <class F>
-  void EachListed(F f);
+  void EachListed(const std::vector<Behaviour*>& list, F f);
+  void ListForUpdate(Behaviour* b, bool on);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Behaviour*> behaviours_;
   // Behaviours of active objects, in creation order: what a frame steps.
   std::vector<Behaviour*> listed_;
-  uint64_t listedVersion_ = 0;  // changes whenever listed_ does
+  // Those of them with an Update of their own (as far as known: an empty one tells when first run).
+  std::vector<Behaviour*> updating_;
+  uint64_t listedVersion_ = 0;  // changes whenever listed_ or updating_ does
   int unstartedListed_ = 0;
   std::vector<Component*> drawn_;
   std::vector<GameObject*> toDestroy_;
@@ -126,6 +129,8 @@ class RoutineScheduler {
 
   Scene& scene_;
   std::vector<std::unique_ptr<Entry>> entries_;
+  std::vector<uint64_t> endOfFrame_;
+  bool anyDead_ = false;  // an entry is marked dead and not yet swept
   uint64_t nextId_ = 1;
 };
 
