@@ -15,12 +15,19 @@ def f(v):
         return s
     return str(v)
 
+def frac(v):
+    """An opacity or a gradient offset: a fraction of one, which the coordinates'
+    precision would round to 0 or 1 (a 0.35 patch would vanish)."""
+    if not isinstance(v, (int, float)): return str(v)
+    s = ('%.2f' % v).rstrip('0').rstrip('.')
+    return '0' if s in ('', '-0') else s
+
 def attrs(a):
     out = []
     for k, v in a.items():
         if v is None: continue
         k = k.rstrip('_').replace('_', '-')
-        out.append('%s="%s"' % (k, f(v)))
+        out.append('%s="%s"' % (k, frac(v) if k.endswith('opacity') else f(v)))
     return ' '.join(out)
 
 def el(tag, **a):
@@ -92,8 +99,8 @@ def _stops(stops):
     for s in stops:
         off, col = s[0], s[1]
         op = s[2] if len(s) > 2 else None
-        out.append('<stop offset="%s" stop-color="%s"%s/>' % (f(float(off)), col,
-                   ' stop-opacity="%s"' % f(float(op)) if op is not None else ''))
+        out.append('<stop offset="%s" stop-color="%s"%s/>' % (frac(float(off)), col,
+                   ' stop-opacity="%s"' % frac(float(op)) if op is not None else ''))
     return ''.join(out)
 
 # --- colour helpers -------------------------------------------------------
