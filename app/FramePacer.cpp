@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-double FramePacer::UntilNext() const { return std::max(0.0, frame_ - Slack() - owed_); }
+double FramePacer::UntilNext(int frames) const { return std::max(0.0, frames * frame_ - Slack() - owed_); }
 
 void FramePacer::SetFrameRate(int frameRate) { frame_ = 1.0 / std::clamp(frameRate, 1, 1000); }
 

@@ -15,8 +15,9 @@ class FramePacer {
   // tab, a dragged window) runs at most kMaxFrames and lets the rest go.
   int Advance(double elapsed);
 
-  // Seconds until the next frame falls due (0 when one is due now).
-  double UntilNext() const;
+  // Seconds until the next frame falls due (0 when one is due now), or until `frames`
+  // of them are.
+  double UntilNext(int frames = 1) const;
 
   // Forget what was owed (after the game was paused, the time away is not played).
   void Reset() { owed_ = 0; }

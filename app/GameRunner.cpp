@@ -190,18 +190,27 @@ bool GameRunner::Deliver(ww::AppEvent e) {
   return true;
 }
 
+static_assert(FrameRest::kRestFrames < FramePacer::kMaxFrames, "a rest must never cost game time");
+
 bool GameRunner::Tick(double now) {
   ww::App& app = ww::App::Get();
   std::vector<ww::AppEvent> events;
   host_->PollEvents(*scene_, events);
   for (auto e : events)
     if (!Deliver(e)) return false;
+  // A finger held down may be dragging: the game answers it every frame.
+  const ww::Input& input = scene_->input;
+  if (!events.empty() || input.HasPending() || input.fingerDown()) rest_.Wake();
   pacer_.SetFrameRate(app.targetFrameRate);
+  if (app.quitRequested) return false;
+  // Resting, the frames owed wait until a pass's worth of them is due; the pacer is not
+  // told of the time until then, so none of it is lost.
+  if (rest_.resting() && lastTick_ && now - *lastTick_ < pacer_.UntilNext(FrameRest::kRestFrames)) return true;
   int frames = lastTick_ ? pacer_.Advance(now - *lastTick_) : 1;
   lastTick_ = now;
   for (int i = 0; i < frames && !app.quitRequested; ++i) Frame(float(pacer_.FrameSeconds()));
   if (app.quitRequested) return false;
-  if (frames > 0) host_->Render(*scene_);
+  if (frames > 0) rest_.Shown(frames, host_->Render(*scene_));
   return true;
 }
 
@@ -212,8 +221,14 @@ int GameRunner::RunWindow() {
        ++passes) {
     if (passes == options_.windowFrames) break;
     // Without a vsync to wait on (a software renderer, a 144 Hz screen between game
-    // frames) the loop would spin; wait for the next frame instead.
-    std::this_thread::sleep_for(std::chrono::duration<double>(pacer_.UntilNext()));
+    // frames) the loop would spin; wait for the next frame instead. A resting loop waits
+    // longer, so it must hear the finger the moment it comes.
+    if (rest_.resting()) {
+      const double since = std::chrono::duration<double>(Clock::now() - start).count() - lastTick_.value_or(0);
+      host_->Wait(pacer_.UntilNext(FrameRest::kRestFrames) - since);
+    } else {
+      std::this_thread::sleep_for(std::chrono::duration<double>(pacer_.UntilNext()));
+    }
   }
   Quit();
   return 0;

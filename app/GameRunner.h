@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/FramePacer.h"
+#include "app/FrameRest.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
 #include "platform/Scene.h"
@@ -30,7 +31,7 @@ struct RunOptions {
   bool title = false;  // the driver starts on the title scene too (the window always does)
   bool dev = false;    // the developer tools
   int width = 540, height = 960;
-  int windowFrames = 0;  // the window closes after this many frames; 0 runs until quit
+  int windowFrames = 0;    // the window closes after this many frames; 0 runs until quit
   bool storeDown = false;  // the store's set-up fails until told otherwise
 };
 
@@ -60,8 +61,10 @@ class GameRunner {
   // One pass of the window loop: the host's events, the game frames due by `nowSeconds`
   // (any steady clock), and the drawing when a frame ran. The desktop loop and the
   // browser's animation frame both call it. False once the run should end; the caller
-  // then sends Quit().
+  // then sends Quit(). While the picture stands still, frames wait to be run a few at a
+  // time (FrameRest).
   bool Tick(double nowSeconds);
+  bool resting() const { return rest_.resting(); }
 
   // The window loop of ./play; returns the exit status.
   int RunWindow();
@@ -82,6 +85,7 @@ class GameRunner {
   std::unique_ptr<ww::LocalStore> store_;
   std::unique_ptr<ww::Scene> scene_;
   FramePacer pacer_;
+  FrameRest rest_;
   std::optional<double> lastTick_;
   bool paused_ = false, focused_ = true;
   // A scene being built in the background while scene_ runs.

@@ -25,8 +25,11 @@ class Host {
   virtual bool Init(const HostConfig& config, std::string* error) = 0;
   // Reports the finger and the back key to scene.input and the app's own events to out.
   virtual void PollEvents(Scene& scene, std::vector<AppEvent>& out) = 0;
-  // Draws the scene's current frame and shows it (a headless host may skip this).
-  virtual void Render(Scene& scene) = 0;
+  // Draws the scene's current frame and shows it (a headless host may skip this). False
+  // only when the host knows the picture it shows is the one it showed before.
+  virtual bool Render(Scene& scene) = 0;
+  // Sleeps up to `seconds`, or less when the finger, a key or the window has news.
+  virtual void Wait(double seconds);
   // Draws the current frame where it is kept but not shown (for measuring the drawing).
   virtual void PaintOffscreen(Scene& scene) { Render(scene); }
   // Draws the current frame into a PNG file; false with a reason when it cannot.

@@ -33,6 +33,8 @@ class Input {
   void BeginFrame();  // latches the events reported since the last frame
 
   bool fingerDown() const { return down_; }
+  // Events reported that no frame has latched yet.
+  bool HasPending() const { return !pending_.empty() || pendingBack_; }
   Vec2 fingerPosition() const { return pos_; }
 
  private:

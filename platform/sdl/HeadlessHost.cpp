@@ -34,8 +34,8 @@ class HeadlessHost final : public Host {
 
   void PollEvents(Scene&, std::vector<AppEvent>&) override {}
 
-  // Drawing every frame would only cost time nobody sees.
-  void Render(Scene&) override {}
+  // Drawing every frame would only cost time nobody sees (and tells nothing of the picture).
+  bool Render(Scene&) override { return true; }
 
   void PaintOffscreen(Scene& scene) override {
     if (!painter_) return;

@@ -131,14 +131,21 @@ class WindowHost final : public Host {
     }
   }
 
-  void Render(Scene& scene) override {
-    if (!painter_ || minimized_) return;
+  bool Render(Scene& scene) override {
+    if (!painter_ || minimized_) return false;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     // A picture that has not changed is not drawn again: under a panel that freezes play,
     // or on a quiet board, the loop then costs next to nothing (a phone's battery).
-    if (painter_->Paint(scene, w, h, !repaint_)) SDL_RenderPresent(renderer_);
+    const bool painted = painter_->Paint(scene, w, h, !repaint_);
+    if (painted) SDL_RenderPresent(renderer_);
     repaint_ = false;
+    return painted;
+  }
+
+  void Wait(double seconds) override {
+    // Whole milliseconds, rounded down: waking a little early only costs a pass.
+    SDL_WaitEventTimeout(nullptr, std::max(0, int(seconds * 1000)));
   }
 
   bool SaveScreenshot(Scene& scene, const std::string& pngPath, std::string* error) override {

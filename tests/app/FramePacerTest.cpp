@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "ScratchDir.h"
 #include "app/FramePacer.h"
+#include "platform/UI.h"
+#include "platform/sdl/EventFeed.h"
 
 namespace {
 
@@ -94,6 +97,77 @@ TEST_F(GameTick, EachChangeOfTheAppsLifeReachesTheGameOnce) {
     EXPECT_TRUE(runner->Deliver(e));
   EXPECT_EQ(log->heard, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
   EXPECT_FALSE(runner->Deliver(E::Quit));
+}
+
+// The window's loop on SDL's dummy video driver, over a picture that stands still: a lone
+// panel in the title scene's place.
+struct StillWindow : ::testing::Test {
+  ScratchDir dir;
+  GameRunner runner;
+  ww::Image* panel = nullptr;
+  double now = 100;
+  int passes = 0;
+  void SetUp() override {
+    RunOptions o;
+    o.dataDir = dir.str();
+    o.now = ww::DateTime{2026, 12, 23, 9, 30, 15};
+    ASSERT_TRUE(runner.Init(o));
+    for (ww::GameObject* root : scene().roots()) root->SetActive(false);
+    ww::GameObject* canvas = scene().CreateObject("Canvas");
+    canvas->AddComponent<ww::Canvas>();
+    ww::GameObject* p = scene().CreateObject("Panel", canvas);
+    p->transform.SetLocalPosition({540, 960, 0});
+    panel = p->AddComponent<ww::Image>();
+    panel->size = {600, 400};
+  }
+  ww::Scene& scene() { return runner.scene(); }
+  // One pass a 60 Hz screen apart; the game frames it ran.
+  int Pass() {
+    uint64_t before = scene().time.frameCount;
+    EXPECT_TRUE(runner.Tick(now + ++passes / 60.0));
+    return int(scene().time.frameCount - before);
+  }
+  std::vector<int> Passes(int n) {
+    std::vector<int> ran;
+    for (int i = 0; i < n; ++i) ran.push_back(Pass());
+    return ran;
+  }
+};
+
+TEST_F(StillWindow, RestsBetweenFramesUntilSomethingChangesOrTheFingerComes) {
+  // Awake, every pass runs its frame; a fifth of a second without a change and it rests.
+  auto untilResting = [&] {
+    int awake = 0;
+    while (!runner.resting() && awake <= FrameRest::kStillFrames + 2) {
+      EXPECT_EQ(Pass(), 1) << "awake pass " << awake;
+      ++awake;
+    }
+    return awake;
+  };
+  EXPECT_LE(untilResting(), FrameRest::kStillFrames + 2);
+  ASSERT_TRUE(runner.resting());
+  // Resting, the frames wait and are played together: none is lost.
+  const std::vector<int> rest{0, 0, 0, FrameRest::kRestFrames};
+  EXPECT_EQ(Passes(4), rest);
+  EXPECT_EQ(Passes(4), rest);
+  EXPECT_TRUE(runner.resting());
+
+  // A change made while resting is drawn on the next pass that runs frames, and the loop
+  // is awake again for what follows it.
+  panel->color = {1, 0.5f, 0, 1};
+  EXPECT_EQ(Passes(4), rest);
+  EXPECT_FALSE(runner.resting());
+  EXPECT_EQ(Passes(3), (std::vector<int>{1, 1, 1}));
+
+  // The finger wakes it at once: its frame runs on the very next pass, and the loop stays
+  // awake while it is held (a drag answers every frame).
+  EXPECT_EQ(untilResting(), FrameRest::kStillFrames - 3);
+  ww::EventFeed::Mouse(ww::EventFeed::Phase::Down, 10, 10);
+  EXPECT_EQ(Pass(), 1);
+  EXPECT_EQ(scene().input.touchCount(), 1);
+  for (int ran : Passes(FrameRest::kStillFrames * 2)) ASSERT_EQ(ran, 1);
+  ww::EventFeed::Mouse(ww::EventFeed::Phase::Up, 10, 10);
+  EXPECT_EQ(untilResting(), FrameRest::kStillFrames);
 }
 
 }  // namespace
