@@ -1,6 +1,7 @@
 // Trigger contacts: each frame, which pairs with a reporting side touch, and who hears of
 // the contacts that began.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/Physics.h"
@@ -24,9 +25,25 @@ bool Touch(const Live& a, const Live& b) {
 
 }  // namespace
 
+void Physics::Columns::Clear() {
+  for (auto* v : {&x, &y, &halfW, &halfH, &radius}) v->clear();
+  live.clear();
+}
+
+void Physics::Columns::Add(const Live& l, uint32_t index) {
+  x.push_back(l.centre.x);
+  y.push_back(l.centre.y);
+  bool box = l.radius < 0;
+  halfW.push_back(box ? l.extent.x / 2 : 0.f);
+  halfH.push_back(box ? l.extent.y / 2 : 0.f);
+  radius.push_back(box ? 0.f : l.radius);
+  live.push_back(index);
+}
+
 void Physics::CollectLive() {
   live_.clear();
-  reporters_.clear();
+  reporting_.Clear();
+  quiet_.Clear();
   for (Collider* c : active_) {
     if (!c->isTrigger || !Usable(c, AllLayers)) continue;
     const GameObject* o = c->gameObject;
@@ -38,27 +55,71 @@ void Physics::CollectLive() {
       r = RadiusIn(static_cast<CircleCollider*>(c), sc);
     else
       extent = BoxExtent(static_cast<BoxCollider*>(c), sc);
-    if (c->reportsContacts) reporters_.push_back(live_.size());
     live_.push_back({c, o, CentreIn(c, at, sc), r, extent, c->reportsContacts});
+    (c->reportsContacts ? reporting_ : quiet_).Add(live_.back(), uint32_t(live_.size() - 1));
   }
 }
 
-void Physics::FindTouching() {
-  // Every (i, j > i) that has a reporting side: a reporter meets every later collider,
-  // anything else only the later reporters.
-  // Copies in locals: the list grown below could otherwise be reloaded from on every pair.
-  const Live* live = live_.data();
-  const size_t n = live_.size();
-  for (size_t i = 0; i < n; ++i) {
-    const Live a = live[i];
-    if (a.reports) {
-      for (size_t j = i + 1; j < n; ++j)
-        if (a.object != live[j].object && Touch(a, live[j])) touching_.push_back({uint32_t(i), uint32_t(j)});
-    } else {
-      for (auto r = std::upper_bound(reporters_.begin(), reporters_.end(), i); r != reporters_.end(); ++r)
-        if (a.object != live[*r].object && Touch(a, live[*r])) touching_.push_back({uint32_t(i), uint32_t(*r)});
-    }
+namespace {
+
+// max(d, 0) with no comparison, which GCC will not turn branch-free under its default
+// trapping maths (the loop below would then not vectorize). Its square is that of
+// std::max(d, 0.f) to the bit: d when d >= 0 (doubling and halving are exact), 0 when
+// d < 0, NaN for NaN, and infinite only where 2d overflows and d * d would have too.
+inline float OverZero(float d) { return (d + std::fabs(d)) * 0.5f; }
+
+// hit[k] for k in [from, size): does the circle at (x, y) of radius r touch collider k of
+// the columns? BoxTouchesCircle's arithmetic, with a circle as a box of no size, so
+// circle against circle gives the bits of the plain distance test.
+void TouchRow(float x, float y, float r, const float* cx, const float* cy, const float* halfW, const float* halfH,
+              const float* radius, size_t from, size_t size, int32_t* hit) {
+  for (size_t k = from; k < size; ++k) {
+    float dx = OverZero(std::fabs(x - cx[k]) - halfW[k]);
+    float dy = OverZero(std::fabs(y - cy[k]) - halfH[k]);
+    float rr = r + radius[k];
+    hit[k] = dx * dx + dy * dy <= rr * rr;
   }
+}
+
+}  // namespace
+
+void Physics::MarkPair(uint32_t i, uint32_t j) {
+  if (live_[i].object == live_[j].object) return;
+  if (j < i) std::swap(i, j);
+  pairBits_[i * rowWords_ + j / 64] |= uint64_t(1) << (j % 64);
+}
+
+void Physics::TouchReporter(uint32_t i, size_t k) {
+  const Live& a = live_[i];
+  auto row = [&](const Columns& b, size_t from) {
+    const size_t n = b.size();
+    if (a.radius < 0) {  // a reporting box: the rare shape, tested pair by pair
+      for (size_t m = from; m < n; ++m)
+        if (Touch(a, live_[b.live[m]])) MarkPair(i, b.live[m]);
+      return;
+    }
+    hit_.resize(std::max(hit_.size(), n));
+    TouchRow(a.centre.x, a.centre.y, a.radius, b.x.data(), b.y.data(), b.halfW.data(), b.halfH.data(), b.radius.data(),
+             from, n, hit_.data());
+    for (size_t m = from; m < n; ++m)
+      if (hit_[m]) MarkPair(i, b.live[m]);
+  };
+  row(quiet_, 0);
+  row(reporting_, k + 1);
+}
+
+void Physics::FindTouching() {
+  // Every pair with a reporting side, once: a reporter meets everything that does not
+  // report and the reporters made after it. Pairs are marked in a bit table and read back
+  // row by row, which gives them in creation order whatever order they were found in.
+  const size_t n = live_.size();
+  rowWords_ = (n + 63) / 64;
+  pairBits_.assign(n * rowWords_, 0);
+  for (size_t k = 0; k < reporting_.size(); ++k) TouchReporter(reporting_.live[k], k);
+  for (uint32_t i = 0; i < n; ++i)
+    for (size_t w = 0; w < rowWords_; ++w)
+      for (uint64_t bits = pairBits_[i * rowWords_ + w]; bits; bits &= bits - 1)
+        touching_.push_back({i, uint32_t(w * 64 + std::countr_zero(bits))});
 }
 
 void Physics::StepContacts() {

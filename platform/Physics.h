@@ -85,6 +85,16 @@ class Physics {
     Vec2 extent;   // boxes: full width and height
     bool reports;
   };
+  // The touch test's inputs as plain columns, so a reporter's row of tests runs over arrays
+  // the compiler can take four at a time. A box has radius 0, a circle half sizes 0: one
+  // formula then serves circle against circle and circle against box, to the bit.
+  struct Columns {
+    std::vector<float> x, y, halfW, halfH, radius;
+    std::vector<uint32_t> live;  // index into live_
+    void Clear();
+    void Add(const Live& l, uint32_t index);
+    size_t size() const { return live.size(); }
+  };
   std::vector<Collider*> colliders_;
   std::vector<Collider*> active_;                        // of active objects, in creation order: what queries scan
   std::vector<std::pair<uint64_t, uint64_t>> contacts_;  // ordered pairs of collider orders
@@ -92,9 +102,16 @@ class Physics {
   // Fills touching_ with every touching pair (i < j indices into live_) that has a
   // reporting side, in ascending order.
   void FindTouching();
+  // Tests reporter `i` (at `k` in reporting_) against every collider it may meet: all that do
+  // not report, and the reporters after it; marks the touching pairs in pairBits_.
+  void TouchReporter(uint32_t i, size_t k);
+  void MarkPair(uint32_t i, uint32_t j);
   // The contact pass's working lists, kept between frames so a frame allocates nothing.
   std::vector<Live> live_;
-  std::vector<size_t> reporters_;
+  Columns reporting_, quiet_;  // live colliders that report contacts and those that do not
+  std::vector<int32_t> hit_;
+  std::vector<uint64_t> pairBits_;  // a row of bits per live collider: bit j of row i, pair (i, j)
+  size_t rowWords_ = 0;
   std::vector<std::pair<uint32_t, uint32_t>> touching_;
   std::vector<std::pair<uint64_t, uint64_t>> now_;
   std::vector<std::pair<Collider*, Collider*>> began_;
