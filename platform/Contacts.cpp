@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Physics.h"
 #include "platform/PhysicsShapes.h"
@@ -25,25 +26,28 @@ bool Touch(const Live& a, const Live& b) {
 
 }  // namespace
 
-void Physics::Columns::Clear() {
-  for (auto* v : {&x, &y, &halfW, &halfH, &radius}) v->clear();
-  live.clear();
+void Physics::Columns::Reset(size_t most) {
+  for (auto* v : {&x, &y, &halfW, &halfH, &radius})
+    if (v->size() < most) v->resize(most);
+  if (live.size() < most) live.resize(most);
+  count = 0;
 }
 
 void Physics::Columns::Add(const Live& l, uint32_t index) {
-  x.push_back(l.centre.x);
-  y.push_back(l.centre.y);
   bool box = l.radius < 0;
-  halfW.push_back(box ? l.extent.x / 2 : 0.f);
-  halfH.push_back(box ? l.extent.y / 2 : 0.f);
-  radius.push_back(box ? 0.f : l.radius);
-  live.push_back(index);
+  size_t k = count++;
+  x[k] = l.centre.x;
+  y[k] = l.centre.y;
+  halfW[k] = box ? l.extent.x / 2 : 0.f;
+  halfH[k] = box ? l.extent.y / 2 : 0.f;
+  radius[k] = box ? 0.f : l.radius;
+  live[k] = index;
 }
 
 void Physics::CollectLive() {
   live_.clear();
-  reporting_.Clear();
-  quiet_.Clear();
+  reporting_.Reset(active_.size());
+  quiet_.Reset(active_.size());
   for (Collider* c : active_) {
     if (!c->isTrigger || !Usable(c, AllLayers)) continue;
     const GameObject* o = c->gameObject;
@@ -68,16 +72,36 @@ namespace {
 // d < 0, NaN for NaN, and infinite only where 2d overflows and d * d would have too.
 inline float OverZero(float d) { return (d + std::fabs(d)) * 0.5f; }
 
-// hit[k] for k in [from, size): does the circle at (x, y) of radius r touch collider k of
-// the columns? BoxTouchesCircle's arithmetic, with a circle as a box of no size, so
-// circle against circle gives the bits of the plain distance test.
+// Does the circle at (x, y) of radius r touch collider k of the columns? BoxTouchesCircle's
+// arithmetic, with a circle as a box of no size, so circle against circle gives the bits of
+// the plain distance test.
+inline bool TouchesCircle(float x, float y, float r, const float* cx, const float* cy, const float* halfW,
+                          const float* halfH, const float* radius, size_t k) {
+  float dx = OverZero(std::fabs(x - cx[k]) - halfW[k]);
+  float dy = OverZero(std::fabs(y - cy[k]) - halfH[k]);
+  float rr = r + radius[k];
+  return dx * dx + dy * dy <= rr * rr;
+}
+
+// hit[k - from] for k in [from, size), 1 for a touch.
 void TouchRow(float x, float y, float r, const float* cx, const float* cy, const float* halfW, const float* halfH,
-              const float* radius, size_t from, size_t size, int32_t* hit) {
-  for (size_t k = from; k < size; ++k) {
-    float dx = OverZero(std::fabs(x - cx[k]) - halfW[k]);
-    float dy = OverZero(std::fabs(y - cy[k]) - halfH[k]);
-    float rr = r + radius[k];
-    hit[k] = dx * dx + dy * dy <= rr * rr;
+              const float* radius, size_t from, size_t size, uint8_t* hit) {
+  for (size_t k = from; k < size; ++k) hit[k - from] = TouchesCircle(x, y, r, cx, cy, halfW, halfH, radius, k);
+}
+
+// Calls f(k) for each k with hit[k] set, in ascending order, reading eight at a time: most
+// are not set.
+template <class F>
+void EachHit(const uint8_t* hit, size_t n, F f) {
+  for (size_t k = 0; k < n; k += 8) {
+    uint64_t word;
+    std::memcpy(&word, hit + k, 8);
+    if constexpr (std::endian::native == std::endian::little) {
+      for (; word; word &= word - 1) f(k + size_t(std::countr_zero(word)) / 8);
+    } else {
+      for (size_t m = k; word && m < k + 8; ++m)
+        if (hit[m]) f(m);
+    }
   }
 }
 
@@ -98,11 +122,14 @@ void Physics::TouchReporter(uint32_t i, size_t k) {
         if (Touch(a, live_[b.live[m]])) MarkPair(i, b.live[m]);
       return;
     }
-    hit_.resize(std::max(hit_.size(), n));
+    if (from >= n) return;
+    // Whole words: the tail past the row stays 0.
+    const size_t words = (n - from + 7) / 8 * 8;
+    if (hit_.size() < words) hit_.resize(words);
+    std::fill(hit_.begin() + ptrdiff_t(n - from), hit_.begin() + ptrdiff_t(words), uint8_t(0));
     TouchRow(a.centre.x, a.centre.y, a.radius, b.x.data(), b.y.data(), b.halfW.data(), b.halfH.data(), b.radius.data(),
              from, n, hit_.data());
-    for (size_t m = from; m < n; ++m)
-      if (hit_[m]) MarkPair(i, b.live[m]);
+    EachHit(hit_.data(), n - from, [&](size_t m) { MarkPair(i, b.live[from + m]); });
   };
   row(quiet_, 0);
   row(reporting_, k + 1);

@@ -91,9 +91,10 @@ class Physics {
   struct Columns {
     std::vector<float> x, y, halfW, halfH, radius;
     std::vector<uint32_t> live;  // index into live_
-    void Clear();
+    size_t count = 0;            // the columns are kept long enough for the most there can be
+    void Reset(size_t most);
     void Add(const Live& l, uint32_t index);
-    size_t size() const { return live.size(); }
+    size_t size() const { return count; }
   };
   std::vector<Collider*> colliders_;
   std::vector<Collider*> active_;                        // of active objects, in creation order: what queries scan
@@ -109,7 +110,7 @@ class Physics {
   // The contact pass's working lists, kept between frames so a frame allocates nothing.
   std::vector<Live> live_;
   Columns reporting_, quiet_;  // live colliders that report contacts and those that do not
-  std::vector<int32_t> hit_;
+  std::vector<uint8_t> hit_;
   std::vector<uint64_t> pairBits_;  // a row of bits per live collider: bit j of row i, pair (i, j)
   size_t rowWords_ = 0;
   std::vector<std::pair<uint32_t, uint32_t>> touching_;

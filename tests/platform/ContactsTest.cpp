@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/Physics.h"
 #include "platform/Scene.h"
@@ -86,25 +87,68 @@ TEST(Physics, ContactsWithBoxesUseTheirScaledSize) {
   }
 }
 
+// The touch test as the rules state it, pair by pair from each collider's own shape.
+static bool Touching(Collider* a, Collider* b) {
+  auto radius = [](Collider* c) {
+    Vec3 sc = c->gameObject->lossyScale();
+    return static_cast<CircleCollider*>(c)->radius * std::max(std::fabs(sc.x), std::fabs(sc.y));
+  };
+  auto extent = [](Collider* c) {
+    Vec3 sc = c->gameObject->lossyScale();
+    auto* box = static_cast<BoxCollider*>(c);
+    return Vec2{box->size.x * std::fabs(sc.x), box->size.y * std::fabs(sc.y)};
+  };
+  bool ca = a->shape == Collider::Shape::Circle, cb = b->shape == Collider::Shape::Circle;
+  if (ca && cb) {
+    Vec2 d = a->center() - b->center();
+    float rr = radius(a) + radius(b);
+    return d.x * d.x + d.y * d.y <= rr * rr;
+  }
+  if (cb) return a->OverlapsCircle(b->center(), radius(b));
+  if (ca) return b->OverlapsCircle(a->center(), radius(a));
+  Vec2 d = a->center() - b->center(), ea = extent(a), eb = extent(b);
+  return std::fabs(d.x) <= (ea.x + eb.x) / 2 && std::fabs(d.y) <= (ea.y + eb.y) / 2;
+}
+
 // In a crowd moving through itself, the contacts told each frame are exactly the pairs with
-// a reporting side that began touching, in creation order, each side told in turn.
+// a reporting side that began touching, in creation order, each side told in turn. Crowds
+// of mostly still colliders are looked up through a grid, so they are tried with jumps,
+// far strays, objects switched off and on, colliders disabled, objects destroyed and
+// re-layered by a behaviour that runs before everyone else in the frame.
 TEST(Physics, CrowdedContactsAreThoseOfEveryPairInOrder) {
+  using Log = std::vector<std::pair<GameObject*, GameObject*>>;
   struct Heard : Behaviour {
-    std::vector<std::pair<GameObject*, GameObject*>>* log = nullptr;
+    Log* log = nullptr;
     void OnTriggerEnter2D(Collider* other) override { log->push_back({gameObject, other->gameObject}); }
+  };
+  struct Hook : Behaviour {
+    std::function<void()> run;
+    void Update() override { run(); }
   };
   const struct {
     const char* what;
-    float width, height;  // where the crowd stands
-  } layouts[] = {{"a wide row", 9, 1.5f}, {"a tall column", 1.5f, 9}, {"a dense square", 2, 2}};
+    float width, height;   // where the crowd stands
+    int every, reporting;  // of every `every` colliders, the first `reporting` report contacts
+    bool stir;             // the quiet ones stand still, and the stage hand changes the crowd
+  } layouts[] = {
+      {"a wide row", 9, 1.5f, 4, 3, false},
+      {"a tall column", 1.5f, 9, 4, 3, false},
+      {"a dense square", 2, 2, 4, 3, false},
+      {"still slots, a few movers", 8, 12, 7, 1, true},
+      {"a dense still square, stirred", 3, 3, 5, 1, true},
+      {"half moving, stirred", 6, 6, 2, 1, true},
+  };
   for (const auto& layout : layouts) {
     Scene s;
     s.random.Seed(7);
+    auto* hand = s.CreateObject("stage hand")->AddComponent<Hook>();
     auto* squeezed = s.CreateObject("squeezed");
     squeezed->transform.SetLocalScale({1.5f, 0.6f, 1});
     std::vector<Collider*> cols;
-    std::vector<std::pair<GameObject*, GameObject*>> heard;
-    for (int i = 0; i < 40; ++i) {
+    std::vector<bool> gone;
+    Log heard;
+    const int n = layout.stir ? 60 : 40;
+    for (int i = 0; i < n; ++i) {
       auto* o = s.CreateObject("c" + std::to_string(i), i % 5 == 0 ? squeezed : nullptr);
       o->transform.SetLocalPosition({s.random.Range(0.f, layout.width), s.random.Range(0.f, layout.height), 0});
       Collider* c;
@@ -117,48 +161,62 @@ TEST(Physics, CrowdedContactsAreThoseOfEveryPairInOrder) {
         circle->radius = s.random.Range(0.1f, 0.4f);
         c = circle;
       }
-      c->reportsContacts = i % 4 != 1;
+      bool quiet = i % layout.every >= layout.reporting;
+      c->reportsContacts = !quiet;
       o->AddComponent<Heard>()->log = &heard;
-      s.tweens.MoveBy(o, {s.random.Range(-2.f, 2.f), s.random.Range(-2.f, 2.f), 0}, 0.5f).SetEase(Ease::Linear);
+      if (!quiet || !layout.stir)
+        s.tweens.MoveBy(o, {s.random.Range(-2.f, 2.f), s.random.Range(-2.f, 2.f), 0}, 0.5f).SetEase(Ease::Linear);
       cols.push_back(c);
+      gone.push_back(false);
     }
-    auto touching = [&](size_t i, size_t j) {
-      Collider *a = cols[i], *b = cols[j];
-      auto radius = [](Collider* c) {
-        Vec3 sc = c->gameObject->lossyScale();
-        return static_cast<CircleCollider*>(c)->radius * std::max(std::fabs(sc.x), std::fabs(sc.y));
-      };
-      auto extent = [](Collider* c) {
-        Vec3 sc = c->gameObject->lossyScale();
-        auto* box = static_cast<BoxCollider*>(c);
-        return Vec2{box->size.x * std::fabs(sc.x), box->size.y * std::fabs(sc.y)};
-      };
-      bool ca = a->shape == Collider::Shape::Circle, cb = b->shape == Collider::Shape::Circle;
-      if (ca && cb) {
-        Vec2 d = a->center() - b->center();
-        float rr = radius(a) + radius(b);
-        return d.x * d.x + d.y * d.y <= rr * rr;
+    int frame = 0;
+    hand->run = [&] {
+      if (!layout.stir) return;
+      auto o = [&](int i) { return cols[size_t(i)]->gameObject; };
+      switch (frame % 8) {
+        case 1:  // a still one jumps onto the crowd, another far out of it
+          o(frame)->transform.SetLocalPosition(o(frame + 3)->transform.localPosition());
+          o(frame + 1)->SetPosition({1e6f, -1e6f, 0});
+          break;
+        case 2:
+          o(frame)->SetActive(false);
+          cols[size_t(frame + 5)]->enabled = false;
+          break;
+        case 4:
+          o(frame - 2)->SetActive(true);
+          cols[size_t(frame - 2 + 5)]->enabled = true;
+          o(frame)->layer = 9;
+          break;
+        case 6:
+          if (!gone[size_t(frame)]) {
+            s.Destroy(o(frame));
+            gone[size_t(frame)] = true;
+          }
+          cols[size_t(frame + 7)]->reportsContacts = !cols[size_t(frame + 7)]->reportsContacts;
+          break;
       }
-      if (cb) return a->OverlapsCircle(b->center(), radius(b));
-      if (ca) return b->OverlapsCircle(a->center(), radius(a));
-      Vec2 d = a->center() - b->center(), ea = extent(a), eb = extent(b);
-      return std::fabs(d.x) <= (ea.x + eb.x) / 2 && std::fabs(d.y) <= (ea.y + eb.y) / 2;
     };
-    std::vector<std::pair<size_t, size_t>> before;
-    int told = 0;
-    for (int frame = 0; frame < 32; ++frame) {
-      // Contacts are taken after Update and before the tweens, so where things stand now.
-      std::vector<std::pair<size_t, size_t>> now;
-      std::vector<std::pair<GameObject*, GameObject*>> want;
+    // Runs last in the frame's updates: where things stand when the contacts are taken.
+    Log want;
+    std::vector<std::pair<size_t, size_t>> before, now;
+    auto* referee = s.CreateObject("referee")->AddComponent<Hook>();
+    referee->run = [&] {
+      now.clear();
+      want.clear();
+      auto usable = [&](size_t i) { return !gone[i] && cols[i]->enabled && cols[i]->gameObject->activeInHierarchy(); };
       for (size_t i = 0; i < cols.size(); ++i)
         for (size_t j = i + 1; j < cols.size(); ++j) {
+          if (!usable(i) || !usable(j)) continue;
           if (!cols[i]->reportsContacts && !cols[j]->reportsContacts) continue;
-          if (!touching(i, j)) continue;
+          if (!Touching(cols[i], cols[j])) continue;
           now.push_back({i, j});
           if (std::find(before.begin(), before.end(), now.back()) != before.end()) continue;
           want.push_back({cols[i]->gameObject, cols[j]->gameObject});
           want.push_back({cols[j]->gameObject, cols[i]->gameObject});
         }
+    };
+    int told = 0;
+    for (frame = 0; frame < 32; ++frame) {
       heard.clear();
       s.Step(1.f / 60);
       ASSERT_EQ(heard, want) << layout.what << ", frame " << frame;
