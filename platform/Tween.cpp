@@ -112,8 +112,15 @@ float Evaluate(Ease e, float p) {
 }
 
 Tween& TweenEngine::Add(GameObject* t, TweenProp p, Vec3 to, float duration) {
-  tweens_.emplace_back();
-  Tween& tw = tweens_.back();
+  Tween* rec;
+  if (spare_.empty()) {
+    rec = &store_.emplace_back();
+  } else {
+    rec = spare_.back();
+    spare_.pop_back();
+  }
+  live_.push_back({t, rec});
+  Tween& tw = *rec;
   tw.id = nextId_++;
   tw.target = t;
   if (t) ++t->tweening_;
@@ -252,23 +259,17 @@ void TweenEngine::Apply(Tween& tw, float p) {
 }
 
 void TweenEngine::Step(float dt, float unscaledDt) {
-  size_t n = tweens_.size();
-  auto it = tweens_.begin();
-  for (size_t i = 0; i < n && it != tweens_.end(); ++i) {
-    Tween& tw = *it;
-    if (tw.killed) {
-      it = tweens_.erase(it);
-      continue;
-    }
+  // Only the tweens made before this step: what a callback starts now waits for the next.
+  const size_t n = live_.size();
+  for (size_t i = 0; i < n && i < live_.size(); ++i) {
+    Tween& tw = *live_[i].tween;
+    if (tw.killed) continue;
     // The frame a tween is made in is its time zero: the frame's own seconds passed before
     // it existed.
     double step = tw.bornFrame == frame_ ? 0.0 : tw.realTime ? unscaledDt : dt;
     if (tw.delay > 0) {
       tw.delayElapsed += step;
-      if (tw.delayElapsed + kTimeSlack < tw.delay) {
-        ++it;
-        continue;
-      }
+      if (tw.delayElapsed + kTimeSlack < tw.delay) continue;
       step = std::max(0.0, tw.delayElapsed - tw.delay);  // the part of this frame after the delay
       tw.delay = 0;
     }
@@ -303,34 +304,49 @@ void TweenEngine::Step(float dt, float unscaledDt) {
         f();
       }
     }
-    if (tw.killed)
-      it = tweens_.erase(it);
-    else
-      ++it;
   }
+  if (ended_ > 0) Sweep();
 
-  size_t m = delayed_.size();
-  auto dit = delayed_.begin();
-  for (size_t i = 0; i < m && dit != delayed_.end(); ++i) {
-    Delayed& d = *dit;
-    if (!d.dead) {
-      if (d.bornFrame != frame_) d.remaining -= d.realTime ? unscaledDt : dt;
-      if (d.remaining <= kTimeSlack) {
-        d.dead = true;
-        auto f = std::move(d.f);
-        if (f) f();
-      }
+  const size_t m = delayed_.size();
+  for (size_t i = 0; i < m && i < delayed_.size(); ++i) {
+    Delayed& d = delayed_[i];
+    if (d.dead) continue;
+    if (d.bornFrame != frame_) d.remaining -= d.realTime ? unscaledDt : dt;
+    if (d.remaining <= kTimeSlack) {
+      d.dead = true;
+      ++cancelled_;
+      auto f = std::move(d.f);
+      if (f) f();  // may add calls: d is not to be touched after this
     }
-    ++dit;
   }
-  delayed_.remove_if([](const Delayed& d) { return d.dead; });
+  if (cancelled_ > 0) {
+    std::erase_if(delayed_, [](const Delayed& d) { return d.dead; });
+    cancelled_ = 0;
+  }
+}
+
+void TweenEngine::Sweep() {
+  size_t kept = 0;
+  for (const Slot& slot : live_) {
+    if (slot.tween->killed) {
+      *slot.tween = Tween{};  // its callbacks' captures go now, as an erased record's did
+      spare_.push_back(slot.tween);
+    } else {
+      live_[kept++] = slot;
+    }
+  }
+  live_.resize(kept);
+  ended_ = 0;
 }
 
 int TweenEngine::Kill(GameObject* target, bool complete) {
   if (target && target->tweening_ == 0) return 0;  // the usual case: nothing to stop
   int n = 0;
-  for (auto& tw : tweens_) {
-    if (tw.killed || tw.target != target) continue;
+  // Indexed: a completion may start tweens, and those of this target are stopped too.
+  for (size_t i = 0; i < live_.size(); ++i) {
+    if (live_[i].target != target) continue;
+    Tween& tw = *live_[i].tween;
+    if (tw.killed) continue;
     MarkKilled(tw);
     ++n;
     if (complete) {
@@ -347,41 +363,50 @@ int TweenEngine::Kill(GameObject* target, bool complete) {
 }
 
 void TweenEngine::KillId(uint64_t id) {
-  for (auto& tw : tweens_)
-    if (tw.id == id) MarkKilled(tw);
+  for (const Slot& slot : live_)
+    if (slot.tween->id == id) MarkKilled(*slot.tween);
 }
 
 void TweenEngine::MarkKilled(Tween& tw) {
   if (tw.killed) return;
   tw.killed = true;
+  ++ended_;
   if (tw.target) --tw.target->tweening_;
 }
 
 void TweenEngine::KillAll() {
-  for (auto& tw : tweens_) MarkKilled(tw);
-  tweens_.clear();
+  for (const Slot& slot : live_) MarkKilled(*slot.tween);
+  live_.clear();
+  spare_.clear();
+  store_.clear();
+  ended_ = 0;
   delayed_.clear();
+  cancelled_ = 0;
 }
 
 bool TweenEngine::IsTweening(GameObject* target) const {
   if (target) return target->tweening_ > 0;
-  for (auto& tw : tweens_)  // value tweens with no owner
-    if (!tw.killed && !tw.target) return true;
+  for (const Slot& slot : live_)  // value tweens with no owner
+    if (!slot.target && !slot.tween->killed) return true;
   return false;
 }
 
 int TweenEngine::Count() const {
   int n = 0;
-  for (auto& tw : tweens_) n += tw.killed ? 0 : 1;
+  for (const Slot& slot : live_) n += slot.tween->killed ? 0 : 1;
   return n;
 }
 
 void TweenEngine::ForgetTarget(GameObject* target) {
-  for (auto& tw : tweens_)
-    if (tw.target == target) {
+  // Ended tweens of it only wait to be swept: nothing reads their target again.
+  if (target && target->tweening_ == 0) return;
+  for (Slot& slot : live_)
+    if (slot.target == target) {
+      Tween& tw = *slot.tween;
       MarkKilled(tw);
       tw.onComplete = nullptr;
       tw.target = nullptr;
+      slot.target = nullptr;
     }
 }
 
@@ -396,6 +421,7 @@ int TweenEngine::CancelDelayed(const void* owner) {
     if (!d.dead && d.owner == owner) {
       d.dead = true;
       d.f = nullptr;
+      ++cancelled_;
       ++n;
     }
   return n;

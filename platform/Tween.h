@@ -5,9 +5,10 @@
 //   scene.tweens.Kill(panel);
 //   scene.tweens.DelayedCall(owner, 3.f, [] {...});
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <list>
 #include <string>
+#include <vector>
 
 #include "platform/Math.h"
 
@@ -165,6 +166,8 @@ class TweenEngine {
   Tween& Add(GameObject* t, TweenProp p, Vec3 to, float duration);
   // Every tween ends through here, so each target's count of live tweens stays true.
   void MarkKilled(Tween& tw);
+  // Gives the records of ended tweens back and closes the gaps, keeping the order.
+  void Sweep();
   void Apply(Tween& tw, float eased);
   float* Driven(Tween& tw);
   void Begin(Tween& tw);
@@ -179,8 +182,20 @@ class TweenEngine {
     uint64_t bornFrame;
     bool dead = false;
   };
-  std::list<Tween> tweens_;
-  std::list<Delayed> delayed_;
+  // A live tween as the walks see it: the target beside the record, so finding one
+  // target's tweens reads a short array instead of every record.
+  struct Slot {
+    GameObject* target;
+    Tween* tween;
+  };
+  // Records never move (a deque grows at the end only), so a Tween& handed out stays good
+  // while callbacks start more; ended ones are reused, so a busy board allocates none.
+  std::deque<Tween> store_;
+  std::vector<Tween*> spare_;
+  std::vector<Slot> live_;        // in the order the tweens were made: the order they are applied
+  int ended_ = 0;                 // killed records still in live_
+  std::vector<Delayed> delayed_;  // in the order they were made
+  int cancelled_ = 0;             // dead calls still in delayed_
   uint64_t nextId_ = 1;
   uint64_t frame_ = 0;
 };
