@@ -1,8 +1,8 @@
 #pragma once
 // Scene objects: a GameObject has a name, tag, layer, active flag, a transform, a parent,
 // children and components. Behaviours get the lifecycle steps the scene drives.
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -210,12 +210,16 @@ class GameObject {
 };
 
 namespace detail {
+// The browser's libc++ has no std::bit_cast; a copy compiles to the same single move.
+inline uint32_t Bits(float v) {
+  uint32_t u;
+  std::memcpy(&u, &v, sizeof u);
+  return u;
+}
 // Bit for bit, so writing a zero of the other sign (or a NaN) still counts as a change.
-inline bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+inline bool SameBits(float a, float b) { return Bits(a) == Bits(b); }
 inline bool SameBits(const Vec3& a, const Vec3& b) {
-  return ((std::bit_cast<uint32_t>(a.x) ^ std::bit_cast<uint32_t>(b.x)) |
-          (std::bit_cast<uint32_t>(a.y) ^ std::bit_cast<uint32_t>(b.y)) |
-          (std::bit_cast<uint32_t>(a.z) ^ std::bit_cast<uint32_t>(b.z))) == 0;
+  return ((Bits(a.x) ^ Bits(b.x)) | (Bits(a.y) ^ Bits(b.y)) | (Bits(a.z) ^ Bits(b.z))) == 0;
 }
 }  // namespace detail
 
