@@ -10,6 +10,7 @@
 #include "app/QuitSignals.h"
 #include "platform/App.h"
 #include "platform/Audio.h"
+#include "platform/Controls.h"
 #include "platform/LocalAdNetwork.h"
 #include "platform/LocalStore.h"
 #include "platform/Log.h"
@@ -198,9 +199,10 @@ bool GameRunner::Tick(double now) {
   host_->PollEvents(*scene_, events);
   for (auto e : events)
     if (!Deliver(e)) return false;
-  // A finger held down may be dragging: the game answers it every frame.
+  // A finger held down may be dragging, and a field being typed in shows each key: the
+  // game answers both every frame.
   const ww::Input& input = scene_->input;
-  if (!events.empty() || input.HasPending() || input.fingerDown()) rest_.Wake();
+  if (!events.empty() || input.HasPending() || input.fingerDown() || ww::InputField::Focused()) rest_.Wake();
   pacer_.SetFrameRate(app.targetFrameRate);
   if (app.quitRequested) return false;
   // Resting, the frames owed wait until a pass's worth of them is due; the pacer is not

@@ -9,6 +9,7 @@
 #include "GameFixture.h"
 #include "ScratchDir.h"
 #include "app/FramePacer.h"
+#include "platform/Controls.h"
 #include "platform/UI.h"
 #include "platform/sdl/EventFeed.h"
 
@@ -168,6 +169,13 @@ TEST_F(StillWindow, RestsBetweenFramesUntilSomethingChangesOrTheFingerComes) {
   for (int ran : Passes(FrameRest::kStillFrames * 2)) ASSERT_EQ(ran, 1);
   ww::EventFeed::Mouse(ww::EventFeed::Phase::Up, 10, 10);
   EXPECT_EQ(untilResting(), FrameRest::kStillFrames);
+
+  // Nor does it rest while the keyboard is up for a field: every key shows at once.
+  auto* field = panel->gameObject->AddComponent<ww::InputField>();
+  field->ActivateInputField();
+  ASSERT_TRUE(field->isFocused());
+  for (int ran : Passes(FrameRest::kStillFrames * 2)) ASSERT_EQ(ran, 1);
+  field->DeactivateInputField();
 }
 
 }  // namespace
