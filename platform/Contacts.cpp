@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "platform/Physics.h"
 #include "platform/PhysicsShapes.h"
@@ -28,9 +29,17 @@ bool Touch(const Live& a, const Live& b) {
 
 void Physics::Columns::Reset(size_t most) {
   for (auto* v : {&x, &y, &halfW, &halfH, &radius})
-    if (v->size() < most) v->resize(most);
+    if (v->size() < most + kLanes) v->resize(most + kLanes);
   if (live.size() < most) live.resize(most);
   count = 0;
+}
+
+void Physics::Columns::Seal() {
+  // A NaN centre touches nothing: rows may then run on in whole blocks past the end.
+  for (size_t k = count; k < count + kLanes; ++k) {
+    x[k] = y[k] = std::numeric_limits<float>::quiet_NaN();
+    halfW[k] = halfH[k] = radius[k] = 0;
+  }
 }
 
 void Physics::Columns::Add(const Live& l, uint32_t index) {
@@ -62,6 +71,8 @@ void Physics::CollectLive() {
     live_.push_back({c, o, CentreIn(c, at, sc), r, extent, c->reportsContacts});
     (c->reportsContacts ? reporting_ : quiet_).Add(live_.back(), uint32_t(live_.size() - 1));
   }
+  reporting_.Seal();
+  quiet_.Seal();
 }
 
 namespace {
@@ -83,10 +94,15 @@ inline bool TouchesCircle(float x, float y, float r, const float* cx, const floa
   return dx * dx + dy * dy <= rr * rr;
 }
 
-// hit[k - from] for k in [from, size), 1 for a touch.
-void TouchRow(float x, float y, float r, const float* cx, const float* cy, const float* halfW, const float* halfH,
-              const float* radius, size_t from, size_t size, uint8_t* hit) {
-  for (size_t k = from; k < size; ++k) hit[k - from] = TouchesCircle(x, y, r, cx, cy, halfW, halfH, radius, k);
+// hit[k - from] for k in [from, from + blocks * kLanes), 1 for a touch: whole blocks, so
+// the compiler leaves no one-at-a-time tail.
+template <size_t kLanes>
+void TouchRow(float x, float y, float r, const float* __restrict cx, const float* __restrict cy,
+              const float* __restrict halfW, const float* __restrict halfH, const float* __restrict radius, size_t from,
+              size_t blocks, uint8_t* __restrict hit) {
+  for (size_t b = 0; b < blocks; ++b)
+    for (size_t l = 0; l < kLanes; ++l)
+      hit[b * kLanes + l] = TouchesCircle(x, y, r, cx, cy, halfW, halfH, radius, from + b * kLanes + l);
 }
 
 // Calls f(k) for each k with hit[k] set, in ascending order, reading eight at a time: most
@@ -123,13 +139,12 @@ void Physics::TouchReporter(uint32_t i, size_t k) {
       return;
     }
     if (from >= n) return;
-    // Whole words: the tail past the row stays 0.
-    const size_t words = (n - from + 7) / 8 * 8;
-    if (hit_.size() < words) hit_.resize(words);
-    std::fill(hit_.begin() + ptrdiff_t(n - from), hit_.begin() + ptrdiff_t(words), uint8_t(0));
-    TouchRow(a.centre.x, a.centre.y, a.radius, b.x.data(), b.y.data(), b.halfW.data(), b.halfH.data(), b.radius.data(),
-             from, n, hit_.data());
-    EachHit(hit_.data(), n - from, [&](size_t m) { MarkPair(i, b.live[from + m]); });
+    constexpr size_t kLanes = Columns::kLanes;
+    const size_t blocks = (n - from + kLanes - 1) / kLanes;
+    if (hit_.size() < blocks * kLanes) hit_.resize(blocks * kLanes);
+    TouchRow<kLanes>(a.centre.x, a.centre.y, a.radius, b.x.data(), b.y.data(), b.halfW.data(), b.halfH.data(),
+                     b.radius.data(), from, blocks, hit_.data());
+    EachHit(hit_.data(), blocks * kLanes, [&](size_t m) { MarkPair(i, b.live[from + m]); });
   };
   row(quiet_, 0);
   row(reporting_, k + 1);

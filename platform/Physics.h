@@ -90,9 +90,11 @@ class Physics {
   // formula then serves circle against circle and circle against box, to the bit.
   struct Columns {
     std::vector<float> x, y, halfW, halfH, radius;
-    std::vector<uint32_t> live;  // index into live_
-    size_t count = 0;            // the columns are kept long enough for the most there can be
+    std::vector<uint32_t> live;           // index into live_
+    size_t count = 0;                     // the columns are kept long enough for the most there can be
+    static constexpr size_t kLanes = 16;  // shapes a row tests at a go
     void Reset(size_t most);
+    void Seal();  // after the last Add: a block of shapes that touch nothing follows
     void Add(const Live& l, uint32_t index);
     size_t size() const { return count; }
   };
