@@ -36,7 +36,13 @@ void BM_Save(benchmark::State& state) {
   std::string path = TempDir("ww_bench_save") + "/myinfo.txt";
   MyInfo m = PlayedRecord();
   bench::LoopTimer t;
-  for (auto _ : state) benchmark::DoNotOptimize(Save(m, path));
+  // The tears change between saves, as they do in play: a save of the very bytes already on
+  // disk writes nothing, and timing that would leave out the write and its two fsyncs.
+  int64_t n = 0;
+  for (auto _ : state) {
+    m.tear = 123456 + (n++ & 1);
+    benchmark::DoNotOptimize(Save(m, path));
+  }
   t.CostAgainst(state, bench::kFrameSeconds);
 }
 BENCHMARK(BM_Save)->UseRealTime();
