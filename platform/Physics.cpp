@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/OrderedList.h"
 #include "platform/PhysicsShapes.h"
 
 namespace ww {
@@ -84,16 +85,10 @@ void Physics::Register(Collider* c) {
   colliders_.push_back(c);  // orders only grow, so the list stays in creation order
 }
 
-static bool OrderBefore(uint64_t order, const Collider* c) { return order < c->order; }
-
 void Physics::ListActive(Collider* c, bool on) {
   if (on == c->listed) return;
   c->listed = on;
-  auto at = std::upper_bound(active_.begin(), active_.end(), c->order, OrderBefore);
-  if (on)
-    active_.insert(at, c);
-  else
-    active_.erase(at - 1);
+  PlaceInOrder(active_, c, on);
 }
 
 void Physics::Unregister(Collider* c) {

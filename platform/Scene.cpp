@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/OrderedList.h"
+
 namespace ww {
 
 namespace {
@@ -109,11 +111,7 @@ static bool OrderBefore(uint64_t order, const Behaviour* b) { return order < b->
 void Scene::ListBehaviour(Behaviour* b, bool on) {
   if (on == b->listed) return;
   b->listed = on;
-  auto at = std::upper_bound(listed_.begin(), listed_.end(), b->order, OrderBefore);
-  if (on)
-    listed_.insert(at, b);
-  else
-    listed_.erase(at - 1);
+  PlaceInOrder(listed_, b, on);
   if (!b->started) unstartedListed_ += on ? 1 : -1;
   ++listedVersion_;
   ListForUpdate(b, on && !b->noUpdate);
@@ -122,11 +120,7 @@ void Scene::ListBehaviour(Behaviour* b, bool on) {
 void Scene::ListForUpdate(Behaviour* b, bool on) {
   if (on == b->updateListed) return;
   b->updateListed = on;
-  auto at = std::upper_bound(updating_.begin(), updating_.end(), b->order, OrderBefore);
-  if (on)
-    updating_.insert(at, b);
-  else
-    updating_.erase(at - 1);
+  PlaceInOrder(updating_, b, on);
   ++listedVersion_;
 }
 
