@@ -203,8 +203,6 @@ void Enemy::ShowDamageText(const ww::BigInteger& damage, int kind, float scale, 
   if (!pools) return;
   static const std::vector<std::string> kNoSymbols = BuildNumberSymbols();
   const auto& symbols = gm && !gm->numberSymbol.empty() ? gm->numberSymbol : kNoSymbols;
-  showStr = DamageText(damage, symbols);
-  dmgStr = damage.ToString();
 
   // The boss's numbers start lower and stop under its bar, which stays readable.
   const ww::Vec3 lift{0, id == 1 ? -kBossTextDrop : 0.f, 0};

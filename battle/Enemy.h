@@ -44,7 +44,6 @@ class Enemy : public ww::Behaviour {
   ww::RoutineHandle slowRoutine, stunRoutine, poisonRoutine;
   std::vector<ww::Vec3> moveList;
   float moveDistance = 0;
-  std::string dmgStr, showStr;
   float PoisonDelay = 1;  // seconds between poison ticks
 
   // The look: the body picture by element, and the status marks.
