@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 #include "platform/Physics.h"
@@ -55,8 +56,10 @@ void Physics::Columns::Add(const Live& l, uint32_t index) {
 
 void Physics::CollectLive() {
   live_.clear();
-  reporting_.Reset(active_.size());
+  hearingQuiet_.clear();
   quiet_.Reset(active_.size());
+  deafReporters_.Reset(active_.size());
+  hearingReporters_.Reset(active_.size());
   for (Collider* c : active_) {
     if (!c->isTrigger || !Usable(c, AllLayers)) continue;
     const GameObject* o = c->gameObject;
@@ -68,11 +71,18 @@ void Physics::CollectLive() {
       r = RadiusIn(static_cast<CircleCollider*>(c), sc);
     else
       extent = BoxExtent(static_cast<BoxCollider*>(c), sc);
-    live_.push_back({c, o, CentreIn(c, at, sc), r, extent, c->reportsContacts});
-    (c->reportsContacts ? reporting_ : quiet_).Add(live_.back(), uint32_t(live_.size() - 1));
+    const bool hears = o->hearsContacts();
+    const auto index = uint32_t(live_.size());
+    live_.push_back({c, o, c->order, CentreIn(c, at, sc), r, extent, c->reportsContacts, hears});
+    if (c->reportsContacts)
+      (hears ? hearingReporters_ : deafReporters_).Add(live_.back(), index);
+    else
+      quiet_.Add(live_.back(), index);
+    if (hears && !c->reportsContacts) hearingQuiet_.push_back(index);
   }
-  reporting_.Seal();
   quiet_.Seal();
+  deafReporters_.Seal();
+  hearingReporters_.Seal();
 }
 
 namespace {
@@ -97,9 +107,9 @@ inline bool TouchesCircle(float x, float y, float r, const float* cx, const floa
 // hit[k - from] for k in [from, from + blocks * kLanes), 1 for a touch: whole blocks, so
 // the compiler leaves no one-at-a-time tail.
 template <size_t kLanes>
-void TouchRow(float x, float y, float r, const float* __restrict cx, const float* __restrict cy,
-              const float* __restrict halfW, const float* __restrict halfH, const float* __restrict radius, size_t from,
-              size_t blocks, uint8_t* __restrict hit) {
+void TouchesInRow(float x, float y, float r, const float* __restrict cx, const float* __restrict cy,
+                  const float* __restrict halfW, const float* __restrict halfH, const float* __restrict radius,
+                  size_t from, size_t blocks, uint8_t* __restrict hit) {
   for (size_t b = 0; b < blocks; ++b)
     for (size_t l = 0; l < kLanes; ++l)
       hit[b * kLanes + l] = TouchesCircle(x, y, r, cx, cy, halfW, halfH, radius, from + b * kLanes + l);
@@ -129,44 +139,70 @@ void Physics::MarkPair(uint32_t i, uint32_t j) {
   pairBits_[i * rowWords_ + j / 64] |= uint64_t(1) << (j % 64);
 }
 
-void Physics::TouchReporter(uint32_t i, size_t k) {
+void Physics::TouchRow(uint32_t i, const Columns& b, size_t from) {
   const Live& a = live_[i];
-  auto row = [&](const Columns& b, size_t from) {
-    const size_t n = b.size();
-    if (a.radius < 0) {  // a reporting box: the rare shape, tested pair by pair
-      for (size_t m = from; m < n; ++m)
-        if (Touch(a, live_[b.live[m]])) MarkPair(i, b.live[m]);
-      return;
-    }
-    if (from >= n) return;
-    constexpr size_t kLanes = Columns::kLanes;
-    const size_t blocks = (n - from + kLanes - 1) / kLanes;
-    if (hit_.size() < blocks * kLanes) hit_.resize(blocks * kLanes);
-    TouchRow<kLanes>(a.centre.x, a.centre.y, a.radius, b.x.data(), b.y.data(), b.halfW.data(), b.halfH.data(),
-                     b.radius.data(), from, blocks, hit_.data());
-    EachHit(hit_.data(), blocks * kLanes, [&](size_t m) { MarkPair(i, b.live[from + m]); });
-  };
-  row(quiet_, 0);
-  row(reporting_, k + 1);
+  const size_t n = b.size();
+  if (a.radius < 0) {  // a box: the rare shape, tested pair by pair
+    for (size_t m = from; m < n; ++m)
+      if (Touch(a, live_[b.live[m]])) MarkPair(i, b.live[m]);
+    return;
+  }
+  if (from >= n) return;
+  constexpr size_t kLanes = Columns::kLanes;
+  const size_t blocks = (n - from + kLanes - 1) / kLanes;
+  if (hit_.size() < blocks * kLanes) hit_.resize(blocks * kLanes);
+  TouchesInRow<kLanes>(a.centre.x, a.centre.y, a.radius, b.x.data(), b.y.data(), b.halfW.data(), b.halfH.data(),
+                       b.radius.data(), from, blocks, hit_.data());
+  EachHit(hit_.data(), blocks * kLanes, [&](size_t m) { MarkPair(i, b.live[from + m]); });
 }
 
 void Physics::FindTouching() {
-  // Every pair with a reporting side, once: a reporter meets everything that does not
-  // report and the reporters made after it. Pairs are marked in a bit table and read back
-  // row by row, which gives them in creation order whatever order they were found in.
+  // Every pair with a reporting side and a side that hears, once: a reporter that hears
+  // meets everything but the hearing reporters made before it; a quiet collider that hears
+  // meets the reporters that do not. Pairs where no one hears call nothing, so they are not
+  // looked for. They are marked in a bit table and read back row by row, which gives them in
+  // creation order whatever order they were found in.
   const size_t n = live_.size();
   rowWords_ = (n + 63) / 64;
   pairBits_.assign(n * rowWords_, 0);
-  for (size_t k = 0; k < reporting_.size(); ++k) TouchReporter(reporting_.live[k], k);
+  for (size_t k = 0; k < hearingReporters_.size(); ++k) {
+    const uint32_t i = hearingReporters_.live[k];
+    TouchRow(i, quiet_, 0);
+    TouchRow(i, deafReporters_, 0);
+    TouchRow(i, hearingReporters_, k + 1);
+  }
+  for (uint32_t i : hearingQuiet_) TouchRow(i, deafReporters_, 0);
   for (uint32_t i = 0; i < n; ++i)
     for (size_t w = 0; w < rowWords_; ++w)
       for (uint64_t bits = pairBits_[i * rowWords_ + w]; bits; bits &= bits - 1)
         touching_.push_back({i, uint32_t(w * 64 + std::countr_zero(bits))});
 }
 
+void Physics::StartsHearing(const GameObject& o) {
+  // The last pass's shapes are still in live_ (in creation order), so its answer for every
+  // pair of this object's colliders can be had again, as the pass would have kept it.
+  std::vector<std::pair<uint64_t, uint64_t>> held;
+  for (auto& comp : o.components()) {
+    const Collider* c = AsCollider(comp.get());
+    if (!c || !c->registered) continue;
+    auto at = std::lower_bound(live_.begin(), live_.end(), c->order,
+                               [](const Live& l, uint64_t order) { return l.order < order; });
+    if (at == live_.end() || at->order != c->order) continue;
+    for (const Live& other : live_)
+      if (other.object != at->object && (at->reports || other.reports) && Touch(*at, other))
+        held.push_back(std::minmax(at->order, other.order));
+  }
+  if (held.empty()) return;
+  std::sort(held.begin(), held.end());
+  std::vector<std::pair<uint64_t, uint64_t>> merged;
+  std::set_union(contacts_.begin(), contacts_.end(), held.begin(), held.end(), std::back_inserter(merged));
+  contacts_.swap(merged);
+}
+
 void Physics::StepContacts() {
   // Each frame: the colliders that can touch, with their shape resolved once; then every
-  // touching pair that has a reporting side, keyed by creation order, lower first.
+  // touching pair that has a reporting side and someone to hear it, keyed by creation order,
+  // lower first.
   CollectLive();
   touching_.clear();
   FindTouching();

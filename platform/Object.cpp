@@ -179,7 +179,8 @@ GameObject* GameObject::FindDescendant(const std::string& n) const {
   return nullptr;
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+void GameObject::AttachComponent(std::unique_ptr<Component> c, bool hears) {
+  if (hears && hearing_++ == 0) scene_->physics.StartsHearing(*this);
   c->gameObject = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));

@@ -142,9 +142,12 @@ class GameObject {
   T* AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
-    AttachComponent(std::move(c));
+    AttachComponent(std::move(c), HearsContacts<T>());
     return raw;
   }
+  // Whether a behaviour here has an OnTriggerEnter2D of its own: the contact pass keeps only
+  // pairs that someone can hear. Told by the type as it is added, so no class can forget it.
+  bool hearsContacts() const { return hearing_ > 0; }
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
@@ -173,7 +176,15 @@ class GameObject {
   friend class Scene;
   friend class TweenEngine;
   friend class Transform;
-  void AttachComponent(std::unique_ptr<Component> c);
+  // A class that leaves OnTriggerEnter2D alone, as do all between it and Behaviour, names
+  // Behaviour's own member.
+  template <class T>
+  static constexpr bool HearsContacts() {
+    if constexpr (std::is_base_of_v<Behaviour, T>)
+      return !std::is_same_v<decltype(&T::OnTriggerEnter2D), void (Behaviour::*)(Collider*)>;
+    return false;
+  }
+  void AttachComponent(std::unique_ptr<Component> c, bool hears);
   void PropagateActive(bool wasActive);
   // Brings the effective flag of this subtree up to date and tells the scene's lists.
   void RefreshActive();
@@ -199,6 +210,7 @@ class GameObject {
   mutable WorldCache world_;
   mutable bool worldStale_ = true;
   int tweening_ = 0;  // live tweens aimed at this object, so asking whether any is free
+  int hearing_ = 0;   // behaviours here that hear contacts: never falls, components stay with their object
   Scene* scene_;
   uint64_t id_;
   bool activeSelf_ = true;

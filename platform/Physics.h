@@ -73,6 +73,10 @@ class Physics {
   void Unregister(Collider* c);
   // A collider's object became active or inactive in the hierarchy.
   void ListActive(Collider* c, bool on);
+  // The object's first behaviour that hears contacts was added. Its colliders' contacts that
+  // held at the last pass were not kept while no one could hear them: they are taken up now,
+  // so one that still holds is not told as new.
+  void StartsHearing(const GameObject& o);
 
  private:
   static bool Usable(const Collider* c, uint32_t mask);
@@ -80,10 +84,12 @@ class Physics {
   struct Live {
     Collider* c;
     const GameObject* object;
+    uint64_t order;  // kept with the shape: the collider may be gone by the next ask
     Vec2 centre;
     float radius;  // circles; < 0 for boxes
     Vec2 extent;   // boxes: full width and height
     bool reports;
+    bool hears;  // its object has a behaviour that hears contacts
   };
   // The touch test's inputs as plain columns, so a reporter's row of tests runs over arrays
   // the compiler can take four at a time. A box has radius 0, a circle half sizes 0: one
@@ -103,15 +109,19 @@ class Physics {
   std::vector<std::pair<uint64_t, uint64_t>> contacts_;  // ordered pairs of collider orders
   void CollectLive();
   // Fills touching_ with every touching pair (i < j indices into live_) that has a
-  // reporting side, in ascending order.
+  // reporting side and a side that hears, in ascending order.
   void FindTouching();
-  // Tests reporter `i` (at `k` in reporting_) against every collider it may meet: all that do
-  // not report, and the reporters after it; marks the touching pairs in pairBits_.
-  void TouchReporter(uint32_t i, size_t k);
+  // Tests live collider `i` against those of `b` from `from` on; marks the touching pairs in
+  // pairBits_.
+  void TouchRow(uint32_t i, const Columns& b, size_t from);
   void MarkPair(uint32_t i, uint32_t j);
   // The contact pass's working lists, kept between frames so a frame allocates nothing.
+  // live_ holds every collider that could touch at the last pass, heard or not, which is
+  // what StartsHearing looks back at.
   std::vector<Live> live_;
-  Columns reporting_, quiet_;  // live colliders that report contacts and those that do not
+  Columns quiet_;  // live colliders that do not report contacts
+  Columns deafReporters_, hearingReporters_;
+  std::vector<uint32_t> hearingQuiet_;  // into live_
   std::vector<uint8_t> hit_;
   std::vector<uint64_t> pairBits_;  // a row of bits per live collider: bit j of row i, pair (i, j)
   size_t rowWords_ = 0;

@@ -110,16 +110,82 @@ static bool Touching(Collider* a, Collider* b) {
   return std::fabs(d.x) <= (ea.x + eb.x) / 2 && std::fabs(d.y) <= (ea.y + eb.y) / 2;
 }
 
+// A contact is told once, when it begins, to the behaviours that can hear it then; one that
+// already held when a listener came is not news to it.
+TEST(Physics, ListenersHearContactsThatBeginWhileTheyListen) {
+  struct Hit : Behaviour {
+    std::string* log = nullptr;
+    char mark = 'q';
+    void OnTriggerEnter2D(Collider*) override { *log += mark; }
+  };
+  struct Busy : Behaviour {  // does things, but hears nothing
+    void Update() override {}
+  };
+  // The mover, a reporting circle, touches the still circle in frames 0, 1, 3 and 4.
+  const float path[] = {0, 0.1f, 3, 0.1f, 0};
+  const struct {
+    const char* what;
+    int addQuiet, addMover;  // before which frame a listener joins that side (-1: none; 0: from the start)
+    bool startDisabled;      // the quiet side's listener starts disabled, enabled before frame 1
+    bool sameObject;         // both colliders on one object
+    const char* want;        // what is heard each frame, '.' for nothing
+  } cases[] = {
+      {"listening from the start", 0, -1, false, false, "q..q."},
+      {"both sides listening", 0, 0, false, false, "qm..qm."},
+      {"quiet side joins mid-contact", 1, -1, false, false, "...q."},
+      {"mover joins mid-contact", -1, 1, false, false, "...m."},
+      {"joins the frame they part", 2, -1, false, false, "...q."},
+      {"joins while apart", 3, -1, false, false, "...q."},
+      {"disabled listener enabled mid-contact", 0, -1, true, false, "...q."},
+      {"no one listens", -1, -1, false, false, "....."},
+      {"one object's own colliders", 0, 0, false, true, "....."},
+  };
+  for (const auto& c : cases) {
+    Scene s;
+    auto* still = s.CreateObject("still");
+    still->AddComponent<CircleCollider>()->radius = 0.5f;
+    still->AddComponent<Busy>();
+    auto* mover = c.sameObject ? still : s.CreateObject("mover");
+    auto* circle = mover->AddComponent<CircleCollider>();
+    circle->radius = 0.2f;
+    circle->reportsContacts = true;
+    std::string heard;
+    auto listen = [&](GameObject* o, char mark) {
+      auto* h = o->AddComponent<Hit>();
+      h->log = &heard;
+      h->mark = mark;
+      return h;
+    };
+    Hit* quietEar = nullptr;
+    for (int frame = 0; frame < 5; ++frame) {
+      if (frame == c.addQuiet) quietEar = listen(still, 'q');
+      if (frame == c.addMover) listen(mover, 'm');
+      if (quietEar && c.startDisabled) quietEar->enabled = frame > 0;
+      if (!c.sameObject) mover->transform.SetLocalPosition({path[frame], 0, 0});
+      const size_t was = heard.size();
+      s.Step(1.f / 60);
+      if (heard.size() == was) heard += '.';
+    }
+    // Frames where both sides speak take two letters.
+    EXPECT_EQ(heard, c.want) << c.what;
+  }
+}
+
 // In a crowd moving through itself, the contacts told each frame are exactly the pairs with
-// a reporting side that began touching, in creation order, each side told in turn. Crowds
-// of mostly still colliders are looked up through a grid, so they are tried with jumps,
-// far strays, objects switched off and on, colliders disabled, objects destroyed and
-// re-layered by a behaviour that runs before everyone else in the frame.
+// a reporting side that began touching, in creation order, each side's listeners told in
+// turn: what a pass over every pair would tell, though pairs no one hears are not kept.
+// Crowds of mostly still colliders are tried with jumps, far strays, objects switched off
+// and on, colliders disabled, objects destroyed and re-layered, listeners joining and
+// switched off and on, by a behaviour that runs before everyone else in the frame.
 TEST(Physics, CrowdedContactsAreThoseOfEveryPairInOrder) {
   using Log = std::vector<std::pair<GameObject*, GameObject*>>;
   struct Heard : Behaviour {
     Log* log = nullptr;
     void OnTriggerEnter2D(Collider* other) override { log->push_back({gameObject, other->gameObject}); }
+  };
+  struct HeardToo : Heard {};  // hears through its base
+  struct Deaf : Behaviour {
+    void Update() override {}
   };
   struct Hook : Behaviour {
     std::function<void()> run;
@@ -129,14 +195,15 @@ TEST(Physics, CrowdedContactsAreThoseOfEveryPairInOrder) {
     const char* what;
     float width, height;   // where the crowd stands
     int every, reporting;  // of every `every` colliders, the first `reporting` report contacts
+    int hearing;           // one object in every `hearing` listens from the start
     bool stir;             // the quiet ones stand still, and the stage hand changes the crowd
   } layouts[] = {
-      {"a wide row", 9, 1.5f, 4, 3, false},
-      {"a tall column", 1.5f, 9, 4, 3, false},
-      {"a dense square", 2, 2, 4, 3, false},
-      {"still slots, a few movers", 8, 12, 7, 1, true},
-      {"a dense still square, stirred", 3, 3, 5, 1, true},
-      {"half moving, stirred", 6, 6, 2, 1, true},
+      {"a wide row", 9, 1.5f, 4, 3, 1, false},
+      {"a tall column", 1.5f, 9, 4, 3, 2, false},
+      {"a dense square", 2, 2, 4, 3, 3, false},
+      {"still slots, a few movers", 8, 12, 7, 1, 1, true},
+      {"a dense still square, stirred", 3, 3, 5, 1, 4, true},
+      {"half moving, stirred", 6, 6, 2, 1, 3, true},
   };
   for (const auto& layout : layouts) {
     Scene s;
@@ -163,7 +230,10 @@ TEST(Physics, CrowdedContactsAreThoseOfEveryPairInOrder) {
       }
       bool quiet = i % layout.every >= layout.reporting;
       c->reportsContacts = !quiet;
-      o->AddComponent<Heard>()->log = &heard;
+      if (i % layout.hearing == 0)
+        (i % 2 ? o->AddComponent<HeardToo>() : o->AddComponent<Heard>())->log = &heard;
+      else
+        o->AddComponent<Deaf>();
       if (!quiet || !layout.stir)
         s.tweens.MoveBy(o, {s.random.Range(-2.f, 2.f), s.random.Range(-2.f, 2.f), 0}, 0.5f).SetEase(Ease::Linear);
       cols.push_back(c);
@@ -181,6 +251,10 @@ TEST(Physics, CrowdedContactsAreThoseOfEveryPairInOrder) {
         case 2:
           o(frame)->SetActive(false);
           cols[size_t(frame + 5)]->enabled = false;
+          break;
+        case 3:  // a listener joins, maybe in the middle of its contacts; another is switched
+          o(frame + 2)->AddComponent<Heard>()->log = &heard;
+          if (auto* ear = o(frame + 4)->GetComponent<Heard>()) ear->enabled = !ear->enabled;
           break;
         case 4:
           o(frame - 2)->SetActive(true);
@@ -211,8 +285,10 @@ TEST(Physics, CrowdedContactsAreThoseOfEveryPairInOrder) {
           if (!Touching(cols[i], cols[j])) continue;
           now.push_back({i, j});
           if (std::find(before.begin(), before.end(), now.back()) != before.end()) continue;
-          want.push_back({cols[i]->gameObject, cols[j]->gameObject});
-          want.push_back({cols[j]->gameObject, cols[i]->gameObject});
+          for (auto [self, other] : {std::pair{i, j}, std::pair{j, i}})
+            for (auto& comp : cols[self]->gameObject->components())
+              if (auto* ear = dynamic_cast<Heard*>(comp.get()); ear && ear->enabled && ear->awoken)
+                want.push_back({cols[self]->gameObject, cols[other]->gameObject});
         }
     };
     int told = 0;
