@@ -223,7 +223,7 @@ void Scene::NotifyQuit() {
 
 RoutineScheduler::~RoutineScheduler() {
   for (auto& e : entries_)
-    if (e->h) e->h.destroy();
+    if (e.h) e.h.destroy();
 }
 
 Routine::Handle RoutineScheduler::Running() {
@@ -234,15 +234,13 @@ Routine::Handle RoutineScheduler::Running() {
 RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine r) {
   Routine::Handle h = r.release();
   if (!h) return {};
-  auto e = std::make_unique<Entry>();
-  e->id = nextId_++;
-  e->owner = owner;
-  e->h = h;
-  e->lastFrame = scene_.time.frameCount;
-  Entry* raw = e.get();
-  entries_.push_back(std::move(e));
-  uint64_t id = raw->id;
-  Resume(*raw);
+  Entry& e = entries_.emplace_back();
+  e.id = nextId_++;
+  e.owner = owner;
+  e.h = h;
+  e.lastFrame = scene_.time.frameCount;
+  const uint64_t id = e.id;
+  Resume(entries_.size() - 1);
   return {id};
 }
 
@@ -251,9 +249,8 @@ RoutineScheduler::Entry* RoutineScheduler::FindById(uint64_t id) {
   return const_cast<Entry*>(std::as_const(*this).FindById(id));
 }
 const RoutineScheduler::Entry* RoutineScheduler::FindById(uint64_t id) const {
-  auto at = std::lower_bound(entries_.begin(), entries_.end(), id,
-                             [](const std::unique_ptr<Entry>& e, uint64_t v) { return e->id < v; });
-  return at != entries_.end() && (*at)->id == id ? at->get() : nullptr;
+  auto at = std::lower_bound(entries_.begin(), entries_.end(), id, [](const Entry& e, uint64_t v) { return e.id < v; });
+  return at != entries_.end() && at->id == id ? &*at : nullptr;
 }
 
 void RoutineScheduler::Stop(RoutineHandle h) {
@@ -262,16 +259,18 @@ void RoutineScheduler::Stop(RoutineHandle h) {
   if (!e || e->dead) return;
   e->dead = true;
   anyDead_ = true;
-  auto& w = e->h.promise().wait;
-  if (w.kind == WaitState::Child) Stop({w.child});
-  if (!e->running) Sweep();
+  // Stopping the child may sweep this entry away, so what is needed of it is read first.
+  const bool running = e->running;
+  const uint64_t child = e->kind == WaitState::Child ? e->child : 0;
+  if (child) Stop({child});
+  if (!running) Sweep();
 }
 
 void RoutineScheduler::StopAll(Behaviour* owner) {
   bool any = false;
   for (auto& e : entries_)
-    if (e->owner == owner && !e->dead) {
-      e->dead = true;
+    if (e.owner == owner && !e.dead) {
+      e.dead = true;
       any = true;
     }
   if (!any) return;
@@ -286,60 +285,76 @@ bool RoutineScheduler::IsRunning(RoutineHandle h) const {
 
 int RoutineScheduler::Count() const {
   int n = 0;
-  for (auto& e : entries_) n += e->dead ? 0 : 1;
+  for (auto& e : entries_) n += e.dead ? 0 : 1;
   return n;
 }
 
-void RoutineScheduler::Resume(Entry& e) {
-  e.running = true;
-  e.lastFrame = scene_.time.frameCount;
-  e.h.promise().wait = {};
-  RunningStack().push_back(e.h);
+void RoutineScheduler::Resume(size_t at) {
+  Entry* e = &entries_[at];
+  const uint64_t id = e->id;
+  const Routine::Handle h = e->h;
+  e->running = true;
+  e->lastFrame = scene_.time.frameCount;
+  e->kind = WaitState::None;
+  h.promise().wait = {};
+  RunningStack().push_back(h);
   Scene* prev = g_current;
   g_current = &scene_;
-  e.h.resume();
+  h.resume();
   g_current = prev ? prev : &scene_;
   RunningStack().pop_back();
-  e.running = false;
-  if (e.h.done()) {
-    e.dead = true;
+  // The routine may have started others (the array grew) or stopped some (it was swept);
+  // a running entry is never swept, so it is still there, only perhaps moved.
+  if (at >= entries_.size() || entries_[at].id != id)
+    e = FindById(id);
+  else
+    e = &entries_[at];
+  e->running = false;
+  const WaitState& w = h.promise().wait;
+  e->kind = w.kind;
+  e->until = w.until;
+  e->child = w.child;
+  if (h.done()) {
+    e->dead = true;
     anyDead_ = true;
   }
 }
 
 bool RoutineScheduler::Due(const Entry& e) const {
-  const WaitState& w = e.h.promise().wait;
-  switch (w.kind) {
+  switch (e.kind) {
     case WaitState::None: return true;
-    case WaitState::Seconds: return scene_.time.time + 1e-7 >= w.until;
-    case WaitState::RealSeconds: return scene_.time.unscaledTime + 1e-7 >= w.until;
+    case WaitState::Seconds: return scene_.time.time + 1e-7 >= e.until;
+    case WaitState::RealSeconds: return scene_.time.unscaledTime + 1e-7 >= e.until;
     case WaitState::NextFrame: return scene_.time.frameCount > e.lastFrame;
     case WaitState::EndOfFrame: return false;
-    case WaitState::Until: return !w.predicate || w.predicate();
-    case WaitState::Child: return !IsRunning({w.child});
+    case WaitState::Until: {
+      const WaitState& w = e.h.promise().wait;
+      return !w.predicate || w.predicate();
+    }
+    case WaitState::Child: return !IsRunning({e.child});
   }
   return false;
 }
 
 void RoutineScheduler::StepFrame() {
-  uint64_t frame = scene_.time.frameCount;
+  const uint64_t frame = scene_.time.frameCount;
   // Index loop: resuming may start new routines (appended) or stop others.
   for (size_t i = 0; i < entries_.size(); ++i) {
-    Entry* e = entries_[i].get();
-    if (e->dead || e->running || e->lastFrame == frame) continue;
-    if (Due(*e)) Resume(*e);
+    const Entry& e = entries_[i];
+    if (e.dead || e.running || e.lastFrame == frame) continue;
+    if (Due(e)) Resume(i);
   }
   Sweep();
 }
 
 void RoutineScheduler::StepEndOfFrame() {
-  // By id, not pointer: a resumed routine may start or stop others and move the entries.
+  // By id, not place: a resumed routine may start or stop others and move the entries.
   endOfFrame_.clear();
   for (auto& e : entries_)
-    if (!e->dead && e->h.promise().wait.kind == WaitState::EndOfFrame) endOfFrame_.push_back(e->id);
+    if (!e.dead && e.kind == WaitState::EndOfFrame) endOfFrame_.push_back(e.id);
   for (size_t i = 0; i < endOfFrame_.size(); ++i) {
     Entry* e = FindById(endOfFrame_[i]);
-    if (e && !e->dead && !e->running) Resume(*e);
+    if (e && !e->dead && !e->running) Resume(size_t(e - entries_.data()));
   }
   Sweep();
 }
@@ -348,26 +363,34 @@ void RoutineScheduler::Sweep() {
   if (!anyDead_) return;
   bool kept = false;
   for (auto& e : entries_)
-    if (e->dead) {
-      if (e->running) {
+    if (e.dead) {
+      if (e.running) {
         kept = true;
-      } else if (e->h) {
-        e->h.destroy();
-        e->h = {};
+      } else if (e.h) {
+        e.h.destroy();
+        e.h = {};
       }
     }
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                [](const std::unique_ptr<Entry>& e) { return e->dead && !e->running; }),
+  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead && !e.running; }),
                  entries_.end());
   anyDead_ = kept;  // a routine that ended itself while running is swept once it returns
 }
 
-void RoutineScheduler::SetWait(Routine::Handle h, WaitState w) { h.promise().wait = std::move(w); }
+void RoutineScheduler::SetWait(Routine::Handle h, WaitState w) {
+  // A running routine's wait is copied into its entry when it suspends.
+  for (auto& e : entries_)
+    if (e.h == h && !e.running) {
+      e.kind = w.kind;
+      e.until = w.until;
+      e.child = w.child;
+    }
+  h.promise().wait = std::move(w);
+}
 
 uint64_t RoutineScheduler::Adopt(Routine::Handle parent, Routine child) {
   Behaviour* owner = nullptr;
   for (auto& e : entries_)
-    if (e->h == parent) owner = e->owner;
+    if (e.h == parent) owner = e.owner;
   RoutineHandle h = Start(owner, std::move(child));
   return IsRunning(h) ? h.id : 0;
 }

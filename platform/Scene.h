@@ -113,22 +113,29 @@ class RoutineScheduler {
   uint64_t Adopt(Routine::Handle parent, Routine child);
 
  private:
+  // Kept inline and sorted by id (the start order, which is the resume order), so the
+  // frame's look at every routine and a handle's lookup read one array, and an ended
+  // entry's room is reused by the next start. The wait a routine last suspended on is
+  // copied here, so deciding what is due stays out of the coroutine frames.
   struct Entry {
     uint64_t id;
     Behaviour* owner;
     Routine::Handle h;
     uint64_t lastFrame;  // frame of its last resume; never resumed twice in one frame
+    double until = 0;    // the wait's target time (Seconds / RealSeconds)
+    uint64_t child = 0;  // the awaited routine (Child)
+    WaitState::Kind kind = WaitState::None;
     bool dead = false;
     bool running = false;
   };
   Entry* FindById(uint64_t id);
   const Entry* FindById(uint64_t id) const;
-  void Resume(Entry& e);
+  void Resume(size_t at);
   bool Due(const Entry& e) const;
   void Sweep();
 
   Scene& scene_;
-  std::vector<std::unique_ptr<Entry>> entries_;
+  std::vector<Entry> entries_;
   std::vector<uint64_t> endOfFrame_;
   bool anyDead_ = false;  // an entry is marked dead and not yet swept
   uint64_t nextId_ = 1;
