@@ -63,6 +63,10 @@ void GameObject::PropagateActive(bool wasActive) {
 
 void GameObject::StaleSubtree() {
   worldStale_ = true;
+  // Children nobody asked about since the last mark are stale already; not visiting them
+  // saves a load from each child's memory on every move of a parent.
+  if (childrenStale_) return;
+  childrenStale_ = true;
   for (auto* c : children_) c->StaleWorld();
 }
 
@@ -92,15 +96,17 @@ void GameObject::MakeWorld() const {
     return;
   }
   const WorldCache& pw = parent_->World();
+  parent_->childrenStale_ = false;
   Vec3 pp = pw.position;
   Vec3 ps = pw.scale;
   float deg = pw.rotation;
   Vec3 l{lp.x * ps.x, lp.y * ps.y, lp.z * ps.z};
-  float r = deg * 3.14159265358979f / 180.f;
-  // Most parents are not turned: cos(±0) is exactly 1 and sin(±0) is ±0, so skipping the
-  // calls leaves every bit of the sum as it was.
-  float c = 1, sn = r;
+  // Most parents are not turned: cos(±0) is exactly 1 and sin(±0) is ±0 (the angle in
+  // radians of ±0 degrees is that same zero), so skipping the conversion and the calls
+  // leaves every bit of the sum as it was.
+  float c = 1, sn = deg;
   if (deg != 0) {
+    float r = deg * 3.14159265358979f / 180.f;
     c = std::cos(r);
     sn = std::sin(r);
   }
@@ -114,16 +120,19 @@ void GameObject::SetPosition(Vec3 world) {
   }
   const WorldCache& pw = parent_->World();
   Vec3 ps = pw.scale;
-  float r = -pw.rotation * 3.14159265358979f / 180.f;
   Vec3 d = world - pw.position;
   // As in MakeWorld: an unturned parent needs no trigonometry, and skipping it changes no bit.
-  float c = 1, s = r;
+  float c = 1, s = -pw.rotation;
   if (pw.rotation != 0) {
+    float r = -pw.rotation * 3.14159265358979f / 180.f;
     c = std::cos(r);
     s = std::sin(r);
   }
   Vec3 l{d.x * c - d.y * s, d.x * s + d.y * c, d.z};
-  transform.SetLocalPosition({ps.x != 0 ? l.x / ps.x : 0, ps.y != 0 ? l.y / ps.y : 0, ps.z != 0 ? l.z / ps.z : l.z});
+  // Dividing by a scale of exactly 1 gives back every bit, and most parents are unscaled:
+  // the divisions were the slow part of a move.
+  auto unscale = [](float v, float by, float ifZero) { return by == 1 ? v : by != 0 ? v / by : ifZero; };
+  transform.SetLocalPosition({unscale(l.x, ps.x, 0), unscale(l.y, ps.y, 0), unscale(l.z, ps.z, l.z)});
 }
 
 void GameObject::Detach() {

@@ -209,6 +209,8 @@ class GameObject {
 
   mutable WorldCache world_;
   mutable bool worldStale_ = true;
+  // Every child is stale (true while there are none; a child made again clears it).
+  mutable bool childrenStale_ = true;
   int tweening_ = 0;  // live tweens aimed at this object, so asking whether any is free
   int hearing_ = 0;   // behaviours here that hear contacts: never falls, components stay with their object
   Scene* scene_;
