@@ -45,12 +45,18 @@ void GameObject::SetActive(bool active) {
 void GameObject::PropagateActive(bool wasActive) {
   bool now = activeInHierarchy();
   if (now == wasActive) return;
-  // Collect first: a step may re-parent or activate other objects.
-  std::vector<GameObject*> subtree{this};
-  for (size_t i = 0; i < subtree.size(); ++i)
-    for (auto* c : subtree[i]->children_)
-      if (c->activeSelf_) subtree.push_back(c);
-  for (auto* o : subtree)
+  // Collect first: a step may re-parent or activate other objects. Pooled objects switch
+  // many times a second, so the subtrees share one buffer used as a stack: a switch made
+  // by a step collects above this one's part and leaves it as it found it.
+  static std::vector<GameObject*> collected;
+  const size_t from = collected.size();
+  collected.push_back(this);
+  for (size_t i = from; i < collected.size(); ++i)
+    for (auto* c : collected[i]->children_)
+      if (c->activeSelf_) collected.push_back(c);
+  const size_t to = collected.size();
+  for (size_t i = from; i < to; ++i) {
+    GameObject* o = collected[i];
     for (auto& comp : o->components_)
       if (auto* b = AsBehaviour(comp.get())) {
         if (now)
@@ -59,6 +65,8 @@ void GameObject::PropagateActive(bool wasActive) {
           scene_->BehaviourDeactivated(b);
         if (now != o->activeInHierarchy()) break;  // a step flipped it back
       }
+  }
+  collected.resize(from);
 }
 
 void GameObject::StaleSubtree() {

@@ -29,6 +29,7 @@ class Component {
   GameObject* gameObject = nullptr;
   Scene& scene() const;
   Kind kind() const { return kind_; }
+  int drawnAt = -1;  // place in the scene's list of drawn components, -1 while off it
 
  private:
   Kind kind_ = Kind::Other;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/OrderedList.h"
-
 namespace ww {
 
 namespace {
@@ -106,12 +104,10 @@ void Scene::RegisterBehaviour(Behaviour* b) {
   behaviours_.push_back(b);
 }
 
-static bool OrderBefore(uint64_t order, const Behaviour* b) { return order < b->order; }
-
 void Scene::ListBehaviour(Behaviour* b, bool on) {
   if (on == b->listed) return;
   b->listed = on;
-  PlaceInOrder(listed_, b, on);
+  listed_.Place(b, on);
   if (!b->started) unstartedListed_ += on ? 1 : -1;
   ++listedVersion_;
   ListForUpdate(b, on && !b->noUpdate);
@@ -120,23 +116,26 @@ void Scene::ListBehaviour(Behaviour* b, bool on) {
 void Scene::ListForUpdate(Behaviour* b, bool on) {
   if (on == b->updateListed) return;
   b->updateListed = on;
-  PlaceInOrder(updating_, b, on);
+  updating_.Place(b, on);
   ++listedVersion_;
 }
 
 void Scene::ListDrawn(Component* c, bool on) {
   if (on) {
+    c->drawnAt = int(drawn_.size());
     drawn_.push_back(c);
     return;
   }
-  auto it = std::find(drawn_.begin(), drawn_.end(), c);
-  if (it == drawn_.end()) return;
-  *it = drawn_.back();
+  if (c->drawnAt < 0) return;
+  Component* last = drawn_.back();
+  drawn_[size_t(c->drawnAt)] = last;
+  last->drawnAt = c->drawnAt;
   drawn_.pop_back();
+  c->drawnAt = -1;
 }
 
 template <class F>
-void Scene::EachListed(const std::vector<Behaviour*>& list, F f) {
+void Scene::EachListed(const OrderedList<Behaviour>& list, F f) {
   // As a walk over every behaviour in creation order that asks each whether it is usable
   // when its turn comes: a step that enables a later behaviour gets it visited, one that
   // disables it gets it skipped, and behaviours made during the walk wait for the next.
@@ -145,12 +144,15 @@ void Scene::EachListed(const std::vector<Behaviour*>& list, F f) {
   uint64_t seen = listedVersion_, last = 0;
   while (true) {
     if (listedVersion_ != seen) {
-      i = size_t(std::upper_bound(list.begin(), list.end(), last, OrderBefore) - list.begin());
+      i = list.After(last);
       seen = listedVersion_;
     }
-    if (i >= list.size() || list[i]->order >= limit) return;
+    if (i >= list.size() || list.order(i) >= limit) return;
+    last = list.order(i);
     Behaviour* b = list[i++];
-    last = b->order;
+    // Behaviours live apart in memory: asking for the next one's early hides its miss
+    // behind this one's step.
+    if (i < list.size()) __builtin_prefetch(list[i]);
     f(b);
   }
 }

@@ -8,6 +8,7 @@
 
 #include "platform/Input.h"
 #include "platform/Object.h"
+#include "platform/OrderedList.h"
 #include "platform/Physics.h"
 #include "platform/Pool.h"
 #include "platform/Random.h"
@@ -75,15 +76,15 @@ class Scene {
  private:
   void FlushDestroyed();
   template <class F>
-  void EachListed(const std::vector<Behaviour*>& list, F f);
+  void EachListed(const OrderedList<Behaviour>& list, F f);
   void ListForUpdate(Behaviour* b, bool on);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Behaviour*> behaviours_;
   // Behaviours of active objects, in creation order: what a frame steps.
-  std::vector<Behaviour*> listed_;
+  OrderedList<Behaviour> listed_;
   // Those of them with an Update of their own (as far as known: an empty one tells when first run).
-  std::vector<Behaviour*> updating_;
+  OrderedList<Behaviour> updating_;
   uint64_t listedVersion_ = 0;  // changes whenever listed_ or updating_ does
   int unstartedListed_ = 0;
   std::vector<Component*> drawn_;
