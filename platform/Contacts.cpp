@@ -135,8 +135,7 @@ void EachHit(const uint8_t* hit, size_t n, F f) {
 
 void Physics::MarkPair(uint32_t i, uint32_t j) {
   if (live_[i].object == live_[j].object) return;
-  if (j < i) std::swap(i, j);
-  pairBits_[i * rowWords_ + j / 64] |= uint64_t(1) << (j % 64);
+  touching_.push_back(std::minmax(i, j));
 }
 
 void Physics::TouchRow(uint32_t i, const Columns& b, size_t from) {
@@ -160,11 +159,7 @@ void Physics::FindTouching() {
   // Every pair with a reporting side and a side that hears, once: a reporter that hears
   // meets everything but the hearing reporters made before it; a quiet collider that hears
   // meets the reporters that do not. Pairs where no one hears call nothing, so they are not
-  // looked for. They are marked in a bit table and read back row by row, which gives them in
-  // creation order whatever order they were found in.
-  const size_t n = live_.size();
-  rowWords_ = (n + 63) / 64;
-  pairBits_.assign(n * rowWords_, 0);
+  // looked for. Sorted, they come in creation order whatever order they were found in.
   for (size_t k = 0; k < hearingReporters_.size(); ++k) {
     const uint32_t i = hearingReporters_.live[k];
     TouchRow(i, quiet_, 0);
@@ -172,10 +167,7 @@ void Physics::FindTouching() {
     TouchRow(i, hearingReporters_, k + 1);
   }
   for (uint32_t i : hearingQuiet_) TouchRow(i, deafReporters_, 0);
-  for (uint32_t i = 0; i < n; ++i)
-    for (size_t w = 0; w < rowWords_; ++w)
-      for (uint64_t bits = pairBits_[i * rowWords_ + w]; bits; bits &= bits - 1)
-        touching_.push_back({i, uint32_t(w * 64 + std::countr_zero(bits))});
+  std::sort(touching_.begin(), touching_.end());
 }
 
 void Physics::StartsHearing(const GameObject& o) {

@@ -111,8 +111,8 @@ class Physics {
   // Fills touching_ with every touching pair (i < j indices into live_) that has a
   // reporting side and a side that hears, in ascending order.
   void FindTouching();
-  // Tests live collider `i` against those of `b` from `from` on; marks the touching pairs in
-  // pairBits_.
+  // Tests live collider `i` against those of `b` from `from` on; adds the touching pairs to
+  // touching_.
   void TouchRow(uint32_t i, const Columns& b, size_t from);
   void MarkPair(uint32_t i, uint32_t j);
   // The contact pass's working lists, kept between frames so a frame allocates nothing.
@@ -123,8 +123,6 @@ class Physics {
   Columns deafReporters_, hearingReporters_;
   std::vector<uint32_t> hearingQuiet_;  // into live_
   std::vector<uint8_t> hit_;
-  std::vector<uint64_t> pairBits_;  // a row of bits per live collider: bit j of row i, pair (i, j)
-  size_t rowWords_ = 0;
   std::vector<std::pair<uint32_t, uint32_t>> touching_;
   std::vector<std::pair<uint64_t, uint64_t>> now_;
   std::vector<std::pair<Collider*, Collider*>> began_;
