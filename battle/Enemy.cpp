@@ -60,9 +60,11 @@ void Enemy::Flash() {
 }
 
 void Enemy::RefreshMarks() {
-  auto& r = scene().routines();
-  if (slowMark) slowMark->SetActive(slowRoutine && r.IsRunning(slowRoutine));
-  if (poisonMark) poisonMark->SetActive(poisonRoutine && r.IsRunning(poisonRoutine));
+  // A slow or poison routine clears its own handle as it ends, and whatever stops one
+  // clears it too (ClearRoutines, a poison that replaces the last), so a held handle is a
+  // running routine: every walker need not ask the scheduler every frame.
+  if (slowMark) slowMark->SetActive(bool(slowRoutine));
+  if (poisonMark) poisonMark->SetActive(bool(poisonRoutine));
   if (stunMark) stunMark->SetActive(!moveflag);
 }
 

@@ -2,6 +2,7 @@
 // timeline of calls and looks, the instant kill, and the hits around the one struck.
 #include <algorithm>
 #include <functional>
+#include <random>
 
 #include "BattleRig.h"
 
@@ -117,6 +118,59 @@ TEST_F(StatusEffectTest, EffectsNeverStartOnAnEnemyOffThePath) {
   EXPECT_FLOAT_EQ(again->moveSpeed, 3);
   EXPECT_TRUE(again->moveflag);
   EXPECT_FALSE(again->slowRoutine || again->stunRoutine);
+}
+
+// Runs after every walker's update in a frame, where the marks were just set, and holds
+// them against the routines the scheduler has running at that moment.
+class MarkReferee : public ww::Behaviour {
+ public:
+  std::vector<Enemy*> walkers;
+  int wrong = 0, slowShown = 0, poisonShown = 0, slowHidden = 0;
+  void Update() override {
+    auto& r = scene().routines();
+    for (Enemy* e : walkers) {
+      if (!e->gameObject->activeInHierarchy()) continue;
+      bool slowed = e->slowRoutine && r.IsRunning(e->slowRoutine);
+      bool poisoned = e->poisonRoutine && r.IsRunning(e->poisonRoutine);
+      wrong += e->slowMark->activeSelf() != slowed;
+      wrong += e->poisonMark->activeSelf() != poisoned;
+      slowShown += slowed;
+      slowHidden += !slowed;
+      poisonShown += poisoned;
+    }
+  }
+};
+
+TEST_F(StatusEffectTest, MarksShowOnExactlyTheFramesTheirEffectsRun) {
+  QuietAt(12);
+  auto* referee = scene().CreateObject("referee")->AddComponent<MarkReferee>();
+  for (int i = 0; i < 4; ++i) referee->walkers.push_back(Spawn(i, 0, 400));
+  // Slows and poisons of all lengths, renewed, cut short by deaths and by a walker taken
+  // off the path and put back, started between frames and from routines inside them.
+  std::mt19937 rng(7);
+  for (int frame = 0; frame < 3000; ++frame) {
+    Enemy* e = referee->walkers[rng() % 4];
+    switch (rng() % 90) {
+      case 0: e->Slow(float(rng() % 40) / 60.f, 0.3f); break;
+      case 1: e->Poison(ww::BigInteger(long(rng() % 300))); break;
+      case 2: e->gameObject->SetActive(false); break;
+      case 3:
+        e->StartRoutine([](Enemy* self) -> ww::Routine {
+          co_await ww::WaitSeconds(0.05f);
+          self->Slow(0.25f, 0.5f);
+          self->Poison(ww::BigInteger(90));
+        }(e));
+        break;
+      default: break;
+    }
+    for (int i = 0; i < 4; ++i)
+      if (!referee->walkers[size_t(i)]->gameObject->activeSelf()) Spawn(i, 0, 400);
+    Frames(1);
+  }
+  EXPECT_EQ(referee->wrong, 0);
+  EXPECT_GT(referee->slowShown, 100) << "the play should have slowed walkers often";
+  EXPECT_GT(referee->slowHidden, 100);
+  EXPECT_GT(referee->poisonShown, 100);
 }
 
 TEST_F(StatusEffectTest, DarkKillsAnEnemyAndABossOnlyBelowHalf) {
