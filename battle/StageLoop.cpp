@@ -252,13 +252,18 @@ ww::Routine GameManager::CheckEnemy() {
 }
 
 void GameManager::SortEnemies() {
-  std::vector<Enemy*> sorted;
-  sorted.reserve(aliveEnemies.size());
+  // Every frame, so the list is refilled in place and sorted by insertion: the walkers
+  // come mostly in spawn order, which is nearly this order already, and an insertion
+  // keeps equal distances in list order as a stable sort does.
+  sortEnemies.clear();
   for (Enemy* e : aliveEnemies)
-    if (e && e->gameObject->activeInHierarchy()) sorted.push_back(e);
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const Enemy* a, const Enemy* b) { return a->moveDistance > b->moveDistance; });
-  sortEnemies = std::move(sorted);
+    if (e && e->gameObject->activeInHierarchy()) sortEnemies.push_back(e);
+  for (size_t i = 1; i < sortEnemies.size(); ++i) {
+    Enemy* e = sortEnemies[i];
+    size_t j = i;
+    for (; j > 0 && sortEnemies[j - 1]->moveDistance < e->moveDistance; --j) sortEnemies[j] = sortEnemies[j - 1];
+    sortEnemies[j] = e;
+  }
 }
 
 // ---------------------------------------------------------------- the banner

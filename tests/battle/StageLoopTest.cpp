@@ -1,6 +1,8 @@
 // The stage loop through the whole game scene: the banner, the wave's cadence, the boss
 // stage, play frozen by a panel, the stage events, the enemies' order, the banner's life.
+#include <algorithm>
 #include <map>
+#include <random>
 
 #include "BattleRig.h"
 #include "core/TextManager.h"
@@ -163,6 +165,23 @@ TEST_F(StageLoopTest, SortedEnemiesFurthestFirstTiesInSpawnOrder) {
   gm().aliveEnemies = {a, b, c, gone};  // listed, but off the path
   gm().SortEnemies();
   EXPECT_EQ(gm().sortEnemies, (std::vector<Enemy*>{b, c, a}));
+
+  // A whole wave listed in a scrambled order with many equal distances, sorted again and
+  // again as frames do.
+  std::vector<Enemy*> wave;
+  for (int i = 0; i < 21; ++i) wave.push_back(gm().enemies.at(size_t(i)));
+  for (Enemy* e : wave) e->gameObject->SetActive(true);
+  std::mt19937 rng(3);
+  for (int round = 0; round < 20; ++round) {
+    std::shuffle(wave.begin(), wave.end(), rng);
+    for (Enemy* e : wave) e->moveDistance = float(rng() % 4);
+    gm().aliveEnemies = wave;
+    std::vector<Enemy*> expected = wave;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const Enemy* x, const Enemy* y) { return x->moveDistance > y->moveDistance; });
+    gm().SortEnemies();
+    EXPECT_EQ(gm().sortEnemies, expected) << "round " << round;
+  }
 }
 
 // The banner pops from a fifth of its size, holds a second of real time and fades; in
