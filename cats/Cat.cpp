@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include "battle/Enemy.h"
@@ -256,8 +257,12 @@ void Cat::Update() {
 
   if (target) {
     if (aimObj) {
-      dir = target->gameObject->position() - gameObject->position();
-      angle = std::atan2(dir.y, dir.x) * 57.29578f;
+      // A still target in front of a still cat keeps its angle: no arc tangent then.
+      ww::Vec3 to = target->gameObject->position() - gameObject->position();
+      if (std::memcmp(&to, &dir, sizeof to) != 0) {
+        dir = to;
+        angle = std::atan2(dir.y, dir.x) * 57.29578f;
+      }
       aimObj->transform.SetLocalRotation(angle);
       aimObj->SetActive(true);
     }
