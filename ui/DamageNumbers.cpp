@@ -36,10 +36,9 @@ ww::GameObject* DamageNumbers::Show(ObjectPoolManager& pools, const ww::BigInteg
     return into->fade->gameObject;
   }
 
-  ww::GameObject* label = pools.AddFadeText(DamageText(damage, symbols), target, kind, lift);
+  auto [label, fade] = pools.FloatText(DamageText(damage, symbols), target, kind, lift);
   if (!label) return nullptr;
   label->transform.SetLocalScale({scale, scale, 1});
-  if (auto* fade = label->GetComponent<FadeText>())
-    shown_.push_back({target, kind, fade, fade->serial, damage, scale, now});
+  if (fade) shown_.push_back({target, kind, fade, fade->serial, damage, scale, now});
   return label;
 }

@@ -31,6 +31,7 @@ ww::GameObject* ObjectPoolManager::AddObj(const std::string& path) {
     ww::Log::Error("No Object Pool Manager found in scene.");
     return nullptr;
   }
+  if (auto known = byPath_.find(path); known != byPath_.end()) return known->second->Take(*manager->scene);
   std::string name = PoolNameOf(path);
   if (!manager->HasPool(name)) {
     auto& prefabs = ww::Prefabs::Instance();
@@ -38,7 +39,11 @@ ww::GameObject* ObjectPoolManager::AddObj(const std::string& path) {
     manager->CreatePool(
         name, [path](ww::Scene& s) { return ww::Prefabs::Instance().Instantiate(path, s); }, kMinPoolSize, kPoolGrowth);
   }
-  return manager->Spawn(name);
+  // Pools are never removed, so the pointer stays good as long as the manager does.
+  ww::Pool* pool = manager->GetPool(name);
+  if (!pool) return nullptr;
+  byPath_.emplace(path, pool);
+  return pool->Take(*manager->scene);
 }
 
 ww::Vec2 ObjectPoolManager::WorldToCanvas(ww::Vec3 world) const {
@@ -57,10 +62,15 @@ ww::GameObject* ObjectPoolManager::AddDamageText(const ww::BigInteger& damage, c
 
 ww::GameObject* ObjectPoolManager::AddFadeText(const std::string& text, ww::GameObject* target, int kind,
                                                ww::Vec3 lift) {
+  return FloatText(text, target, kind, lift).label;
+}
+
+ObjectPoolManager::Floating ObjectPoolManager::FloatText(const std::string& text, ww::GameObject* target, int kind,
+                                                         ww::Vec3 lift) {
   ww::GameObject* obj = AddObj("FadeText");
   if (!obj || !target) {
     if (obj) Despawn(obj);
-    return nullptr;
+    return {};
   }
   auto* fade = obj->GetComponent<FadeText>();
   if (fade && fade->text) {
@@ -81,7 +91,7 @@ ww::GameObject* ObjectPoolManager::AddFadeText(const std::string& text, ww::Game
   }
   obj->transform.SetLocalPosition({p.x, p.y, 0});
   if (fade) fade->Rise();
-  return obj;
+  return {obj, fade};
 }
 
 ww::GameObject* ObjectPoolManager::AddGradeText() {

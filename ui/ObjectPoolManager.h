@@ -2,11 +2,14 @@
 // Hands out short-lived objects (cats, effects, floating labels) by name from pools that
 // are made from the resource of that name the first time it is asked for.
 #include <string>
+#include <unordered_map>
 
 #include "platform/Object.h"
 #include "platform/Pool.h"
 #include "platform/UI.h"
 #include "ui/DamageNumbers.h"
+
+class FadeText;
 
 class ObjectPoolManager : public ww::Behaviour {
  public:
@@ -32,6 +35,12 @@ class ObjectPoolManager : public ww::Behaviour {
   ww::GameObject* AddFadeText(const std::string& text, ww::GameObject* target, int kind);
   // The same, `lift` world units off the usual place.
   ww::GameObject* AddFadeText(const std::string& text, ww::GameObject* target, int kind, ww::Vec3 lift);
+  // The label placed as AddFadeText places it, with its FadeText (nullptr when it has none).
+  struct Floating {
+    ww::GameObject* label = nullptr;
+    FadeText* fade = nullptr;
+  };
+  Floating FloatText(const std::string& text, ww::GameObject* target, int kind, ww::Vec3 lift);
   // A hit's damage over an enemy, added into a number it showed a moment ago when there is
   // one (DamageNumbers); returns the label that shows it.
   ww::GameObject* AddDamageText(const ww::BigInteger& damage, const std::vector<std::string>& symbols,
@@ -46,4 +55,7 @@ class ObjectPoolManager : public ww::Behaviour {
  private:
   unsigned staggerStep_ = 0;
   DamageNumbers damageNumbers_;
+  // Pools by the path they were asked for: a busy board spawns effects and labels many
+  // times a second, and the name work and two lookups by name each time add up.
+  std::unordered_map<std::string, ww::Pool*> byPath_;
 };
