@@ -72,44 +72,55 @@ const char* EaseName(Ease e) {
   return "Linear";
 }
 
-float Evaluate(Ease e, float p) {
-  using E = tweeny::easing;
-  p = Clamp01(p);
-  switch (e) {
-    case Ease::Linear: return p;
-    case Ease::InSine: return E::sinusoidalIn.run(p, 0.f, 1.f);
-    case Ease::OutSine: return E::sinusoidalOut.run(p, 0.f, 1.f);
-    case Ease::InOutSine: return E::sinusoidalInOut.run(p, 0.f, 1.f);
-    case Ease::InQuad: return E::quadraticIn.run(p, 0.f, 1.f);
-    case Ease::OutQuad: return E::quadraticOut.run(p, 0.f, 1.f);
-    case Ease::InOutQuad: return E::quadraticInOut.run(p, 0.f, 1.f);
-    case Ease::InCubic: return E::cubicIn.run(p, 0.f, 1.f);
-    case Ease::OutCubic: return E::cubicOut.run(p, 0.f, 1.f);
-    case Ease::InOutCubic: return E::cubicInOut.run(p, 0.f, 1.f);
-    case Ease::InQuart: return E::quarticIn.run(p, 0.f, 1.f);
-    case Ease::OutQuart: return E::quarticOut.run(p, 0.f, 1.f);
-    case Ease::InOutQuart: return E::quarticInOut.run(p, 0.f, 1.f);
-    case Ease::InQuint: return E::quinticIn.run(p, 0.f, 1.f);
-    case Ease::OutQuint: return E::quinticOut.run(p, 0.f, 1.f);
-    case Ease::InOutQuint: return E::quinticInOut.run(p, 0.f, 1.f);
-    case Ease::InExpo: return E::exponentialIn.run(p, 0.f, 1.f);
-    case Ease::OutExpo: return E::exponentialOut.run(p, 0.f, 1.f);
-    case Ease::InOutExpo: return E::exponentialInOut.run(p, 0.f, 1.f);
-    case Ease::InCirc: return E::circularIn.run(p, 0.f, 1.f);
-    case Ease::OutCirc: return E::circularOut.run(p, 0.f, 1.f);
-    case Ease::InOutCirc: return E::circularInOut.run(p, 0.f, 1.f);
-    case Ease::InElastic: return E::elasticIn.run(p, 0.f, 1.f);
-    case Ease::OutElastic: return E::elasticOut.run(p, 0.f, 1.f);
-    case Ease::InOutElastic: return E::elasticInOut.run(p, 0.f, 1.f);
-    case Ease::InBack: return E::backIn.run(p, 0.f, 1.f);
-    case Ease::OutBack: return E::backOut.run(p, 0.f, 1.f);
-    case Ease::InOutBack: return E::backInOut.run(p, 0.f, 1.f);
-    case Ease::InBounce: return E::bounceIn.run(p, 0.f, 1.f);
-    case Ease::OutBounce: return E::bounceOut.run(p, 0.f, 1.f);
-    case Ease::InOutBounce: return E::bounceInOut.run(p, 0.f, 1.f);
-  }
-  return p;
+namespace {
+template <class Curve>
+float Run(const Curve& c, float p) {
+  return c.run(Clamp01(p), 0.f, 1.f);
 }
+using E = tweeny::easing;
+// In the order of Ease.
+constexpr EaseFn kEaseFns[] = {
+    [](float p) { return Clamp01(p); },
+    [](float p) { return Run(E::sinusoidalIn, p); },
+    [](float p) { return Run(E::sinusoidalOut, p); },
+    [](float p) { return Run(E::sinusoidalInOut, p); },
+    [](float p) { return Run(E::quadraticIn, p); },
+    [](float p) { return Run(E::quadraticOut, p); },
+    [](float p) { return Run(E::quadraticInOut, p); },
+    [](float p) { return Run(E::cubicIn, p); },
+    [](float p) { return Run(E::cubicOut, p); },
+    [](float p) { return Run(E::cubicInOut, p); },
+    [](float p) { return Run(E::quarticIn, p); },
+    [](float p) { return Run(E::quarticOut, p); },
+    [](float p) { return Run(E::quarticInOut, p); },
+    [](float p) { return Run(E::quinticIn, p); },
+    [](float p) { return Run(E::quinticOut, p); },
+    [](float p) { return Run(E::quinticInOut, p); },
+    [](float p) { return Run(E::exponentialIn, p); },
+    [](float p) { return Run(E::exponentialOut, p); },
+    [](float p) { return Run(E::exponentialInOut, p); },
+    [](float p) { return Run(E::circularIn, p); },
+    [](float p) { return Run(E::circularOut, p); },
+    [](float p) { return Run(E::circularInOut, p); },
+    [](float p) { return Run(E::elasticIn, p); },
+    [](float p) { return Run(E::elasticOut, p); },
+    [](float p) { return Run(E::elasticInOut, p); },
+    [](float p) { return Run(E::backIn, p); },
+    [](float p) { return Run(E::backOut, p); },
+    [](float p) { return Run(E::backInOut, p); },
+    [](float p) { return Run(E::bounceIn, p); },
+    [](float p) { return Run(E::bounceOut, p); },
+    [](float p) { return Run(E::bounceInOut, p); },
+};
+static_assert(std::size(kEaseFns) == std::size(kEases));
+}  // namespace
+
+EaseFn EaseFunction(Ease e) {
+  size_t i = size_t(e);
+  return i < std::size(kEaseFns) ? kEaseFns[i] : kEaseFns[0];
+}
+
+float Evaluate(Ease e, float p) { return EaseFunction(e)(p); }
 
 Tween& TweenEngine::Add(GameObject* t, TweenProp p, Vec3 to, float duration) {
   Tween* rec;
@@ -119,7 +130,6 @@ Tween& TweenEngine::Add(GameObject* t, TweenProp p, Vec3 to, float duration) {
     rec = spare_.back();
     spare_.pop_back();
   }
-  live_.push_back({t, rec});
   Tween& tw = *rec;
   tw.id = nextId_++;
   tw.target = t;
@@ -127,7 +137,12 @@ Tween& TweenEngine::Add(GameObject* t, TweenProp p, Vec3 to, float duration) {
   tw.prop = p;
   tw.to = to;
   tw.duration = duration;
-  tw.bornFrame = frame_;
+  Live e{};
+  e.target = t;
+  e.rec = rec;
+  e.id = tw.id;
+  e.bornFrame = frame_;
+  live_.push_back(e);
   return tw;
 }
 
@@ -163,23 +178,23 @@ static float* AlphaOf(GameObject* t) {
   return nullptr;
 }
 
-float* TweenEngine::Driven(Tween& tw) {
-  size_t among = tw.target->components().size();
-  if (among != tw.drivenAmong) {
-    tw.drivenAmong = among;
-    if (tw.prop == TweenProp::Alpha) {
-      tw.driven = AlphaOf(tw.target);
+float* TweenEngine::Driven(Live& e) {
+  size_t among = e.target->components().size();
+  if (among != e.drivenAmong) {
+    e.drivenAmong = among;
+    if (e.prop == TweenProp::Alpha) {
+      e.driven = AlphaOf(e.target);
     } else {
-      auto* i = tw.target->GetComponent<Image>();
-      tw.driven = i ? &i->fillAmount : nullptr;
+      auto* i = e.target->GetComponent<Image>();
+      e.driven = i ? &i->fillAmount : nullptr;
     }
   }
-  return tw.driven;
+  return e.driven;
 }
 
-Vec3 TweenEngine::Current(const Tween& tw) const {
-  GameObject* t = tw.target;
-  switch (tw.prop) {
+Vec3 TweenEngine::Current(const Live& e) const {
+  GameObject* t = e.target;
+  switch (e.prop) {
     case TweenProp::Position: return t->position();
     case TweenProp::LocalPosition: return t->transform.localPosition();
     case TweenProp::PositionX: return {t->position().x, 0, 0};
@@ -195,31 +210,44 @@ Vec3 TweenEngine::Current(const Tween& tw) const {
       auto* i = t->GetComponent<Image>();
       return {i ? i->fillAmount : 0.f, 0, 0};
     }
-    case TweenProp::Custom: return tw.from;
+    case TweenProp::Custom: return e.from;
   }
   return {};
 }
 
-void TweenEngine::Begin(Tween& tw) {
-  tw.started = true;
-  if (!tw.fromSet && tw.target) tw.from = Current(tw);
-  tw.fromSet = true;
-  if (tw.relative) tw.to = tw.from + tw.to;
-  tw.relative = false;
-  if (tw.prop == TweenProp::Shake) tw.shakeOrigin = tw.from;
+void TweenEngine::TakeIn(Live& e) {
+  const Tween& tw = *e.rec;
+  e.taken = true;
+  e.prop = tw.prop;
+  e.from = tw.from;
+  e.to = tw.to;
+  e.duration = tw.duration;
+  e.delay = tw.delay;
+  e.ease = EaseFunction(tw.ease);
+  e.loops = tw.loops;
+  e.loopType = tw.loopType;
+  e.realTime = tw.realTime;
 }
 
-void TweenEngine::Apply(Tween& tw, float p) {
-  GameObject* t = tw.target;
-  bool backwards = tw.loopType == LoopType::Yoyo && (tw.completedLoops % 2 == 1);
-  float e = Evaluate(tw.ease, backwards ? 1 - p : p);
-  Vec3 v = tw.from + (tw.to - tw.from) * e;
-  if (tw.prop == TweenProp::Custom) {
-    if (tw.custom) tw.custom(v.x);
+void TweenEngine::Begin(Live& e) {
+  Tween& tw = *e.rec;
+  e.started = true;
+  if (!tw.fromSet && e.target) e.from = Current(e);
+  if (tw.relative) e.to = e.from + e.to;
+  if (e.prop == TweenProp::Shake) tw.shakeOrigin = e.from;
+}
+
+void TweenEngine::Apply(Live& e, float p) {
+  GameObject* t = e.target;
+  bool backwards = e.loopType == LoopType::Yoyo && (e.completedLoops % 2 == 1);
+  float k = e.ease(backwards ? 1 - p : p);
+  Vec3 v = e.from + (e.to - e.from) * k;
+  if (e.prop == TweenProp::Custom) {
+    if (e.rec->custom) e.rec->custom(v.x);  // game code: it may start tweens, so e may move
     return;
   }
   if (!t) return;
-  switch (tw.prop) {
+  switch (e.prop) {
     case TweenProp::Position: t->SetPosition(v); break;
     case TweenProp::LocalPosition: t->transform.SetLocalPosition(v); break;
     case TweenProp::PositionX: {
@@ -237,12 +265,13 @@ void TweenEngine::Apply(Tween& tw, float p) {
     case TweenProp::Scale: t->transform.SetLocalScale(v); break;
     case TweenProp::Rotation: t->transform.SetLocalRotation(v.x); break;
     case TweenProp::Alpha:
-      if (float* a = Driven(tw)) *a = v.x;
+      if (float* a = Driven(e)) *a = v.x;
       break;
     case TweenProp::Fill:
-      if (float* f = Driven(tw)) *f = Clamp01(v.x);
+      if (float* f = Driven(e)) *f = Clamp01(v.x);
       break;
     case TweenProp::Shake: {
+      const Tween& tw = *e.rec;
       if (p >= 1) {
         t->transform.SetLocalPosition(tw.shakeOrigin);
         break;
@@ -260,45 +289,61 @@ void TweenEngine::Apply(Tween& tw, float p) {
 
 void TweenEngine::Step(float dt, float unscaledDt) {
   // Only the tweens made before this step: what a callback starts now waits for the next.
+  // A value tween's setter is game code and may start tweens, which can move the array:
+  // after it, the entry is found again by its index (nothing before it moves until the
+  // sweep), and a setter that emptied the engine ends the walk.
   const size_t n = live_.size();
   for (size_t i = 0; i < n && i < live_.size(); ++i) {
-    Tween& tw = *live_[i].tween;
-    if (tw.killed) continue;
+    Live* e = &live_[i];
+    if (e->killed) continue;
+    if (!e->taken) TakeIn(*e);
     // The frame a tween is made in is its time zero: the frame's own seconds passed before
     // it existed.
-    double step = tw.bornFrame == frame_ ? 0.0 : tw.realTime ? unscaledDt : dt;
-    if (tw.delay > 0) {
-      tw.delayElapsed += step;
-      if (tw.delayElapsed + kTimeSlack < tw.delay) continue;
-      step = std::max(0.0, tw.delayElapsed - tw.delay);  // the part of this frame after the delay
-      tw.delay = 0;
+    double step = e->bornFrame == frame_ ? 0.0 : e->realTime ? unscaledDt : dt;
+    if (e->delay > 0) {
+      e->elapsed += step;
+      if (e->elapsed + kTimeSlack < e->delay) continue;
+      step = std::max(0.0, e->elapsed - e->delay);  // the part of this frame after the delay
+      e->delay = 0;
+      e->elapsed = 0;
     }
-    if (!tw.started) Begin(tw);
-    tw.elapsed += step;
+    if (!e->started) Begin(*e);
+    e->elapsed += step;
+    const uint64_t id = e->id;
+    const bool custom = e->prop == TweenProp::Custom;
+    auto findAgain = [&] {
+      if (!custom) return true;
+      if (i >= live_.size() || live_[i].id != id) return false;
+      e = &live_[i];
+      return true;
+    };
     bool done = false;
-    while (!tw.killed) {
-      if (tw.duration > 0 && tw.elapsed + kTimeSlack < tw.duration) {
-        Apply(tw, float(tw.elapsed / tw.duration));
+    while (!e->killed) {
+      if (e->duration > 0 && e->elapsed + kTimeSlack < e->duration) {
+        Apply(*e, float(e->elapsed / e->duration));
         break;
       }
-      Apply(tw, 1);
-      tw.completedLoops++;
-      if (tw.loops >= 0 && tw.completedLoops >= tw.loops) {
+      Apply(*e, 1);
+      if (!findAgain()) break;
+      e->completedLoops++;
+      if (e->loops >= 0 && e->completedLoops >= e->loops) {
         done = true;
         break;
       }
-      tw.elapsed = tw.duration > 0 ? tw.elapsed - tw.duration : 0;
-      if (tw.loopType == LoopType::Incremental) {
-        Vec3 d = tw.to - tw.from;
-        tw.from = tw.to;
-        tw.to = tw.to + d;
-      } else if (tw.loopType == LoopType::Restart && tw.prop == TweenProp::Shake) {
-        tw.shakeOrigin = tw.from;
+      e->elapsed = e->duration > 0 ? e->elapsed - e->duration : 0;
+      if (e->loopType == LoopType::Incremental) {
+        Vec3 d = e->to - e->from;
+        e->from = e->to;
+        e->to = e->to + d;
+      } else if (e->loopType == LoopType::Restart && e->prop == TweenProp::Shake) {
+        e->rec->shakeOrigin = e->from;
       }
-      if (tw.duration <= 0) break;  // an endless zero-length loop must not spin
+      if (e->duration <= 0) break;  // an endless zero-length loop must not spin
     }
-    if (done && !tw.killed) {
-      MarkKilled(tw);
+    if (!findAgain()) break;
+    if (done && !e->killed) {
+      MarkKilled(*e);
+      Tween& tw = *e->rec;
       if (tw.onComplete) {
         auto f = std::move(tw.onComplete);
         f();
@@ -327,12 +372,14 @@ void TweenEngine::Step(float dt, float unscaledDt) {
 
 void TweenEngine::Sweep() {
   size_t kept = 0;
-  for (const Slot& slot : live_) {
-    if (slot.tween->killed) {
-      *slot.tween = Tween{};  // its callbacks' captures go now, as an erased record's did
-      spare_.push_back(slot.tween);
+  for (size_t i = 0; i < live_.size(); ++i) {
+    Live& e = live_[i];
+    if (e.killed) {
+      *e.rec = Tween{};  // its callbacks' captures go now, as an erased record's did
+      spare_.push_back(e.rec);
     } else {
-      live_[kept++] = slot;
+      if (kept != i) live_[kept] = e;
+      ++kept;
     }
   }
   live_.resize(kept);
@@ -344,15 +391,16 @@ int TweenEngine::Kill(GameObject* target, bool complete) {
   int n = 0;
   // Indexed: a completion may start tweens, and those of this target are stopped too.
   for (size_t i = 0; i < live_.size(); ++i) {
-    if (live_[i].target != target) continue;
-    Tween& tw = *live_[i].tween;
-    if (tw.killed) continue;
-    MarkKilled(tw);
+    Live& e = live_[i];
+    if (e.target != target || e.killed) continue;
+    MarkKilled(e);
     ++n;
     if (complete) {
-      if (!tw.started) Begin(tw);
-      tw.completedLoops = 0;
-      Apply(tw, 1);
+      if (!e.taken) TakeIn(e);
+      if (!e.started) Begin(e);
+      e.completedLoops = 0;
+      Tween& tw = *e.rec;
+      Apply(e, 1);  // e is not to be touched after this
       if (tw.onComplete) {
         auto f = std::move(tw.onComplete);
         f();
@@ -363,19 +411,19 @@ int TweenEngine::Kill(GameObject* target, bool complete) {
 }
 
 void TweenEngine::KillId(uint64_t id) {
-  for (const Slot& slot : live_)
-    if (slot.tween->id == id) MarkKilled(*slot.tween);
+  for (Live& e : live_)
+    if (e.id == id) MarkKilled(e);
 }
 
-void TweenEngine::MarkKilled(Tween& tw) {
-  if (tw.killed) return;
-  tw.killed = true;
+void TweenEngine::MarkKilled(Live& e) {
+  if (e.killed) return;
+  e.killed = true;
   ++ended_;
-  if (tw.target) --tw.target->tweening_;
+  if (e.target) --e.target->tweening_;
 }
 
 void TweenEngine::KillAll() {
-  for (const Slot& slot : live_) MarkKilled(*slot.tween);
+  for (Live& e : live_) MarkKilled(e);
   live_.clear();
   spare_.clear();
   store_.clear();
@@ -386,27 +434,26 @@ void TweenEngine::KillAll() {
 
 bool TweenEngine::IsTweening(GameObject* target) const {
   if (target) return target->tweening_ > 0;
-  for (const Slot& slot : live_)  // value tweens with no owner
-    if (!slot.target && !slot.tween->killed) return true;
+  for (const Live& e : live_)  // value tweens with no owner
+    if (!e.target && !e.killed) return true;
   return false;
 }
 
 int TweenEngine::Count() const {
   int n = 0;
-  for (const Slot& slot : live_) n += slot.tween->killed ? 0 : 1;
+  for (const Live& e : live_) n += e.killed ? 0 : 1;
   return n;
 }
 
 void TweenEngine::ForgetTarget(GameObject* target) {
   // Ended tweens of it only wait to be swept: nothing reads their target again.
   if (target && target->tweening_ == 0) return;
-  for (Slot& slot : live_)
-    if (slot.target == target) {
-      Tween& tw = *slot.tween;
-      MarkKilled(tw);
-      tw.onComplete = nullptr;
-      tw.target = nullptr;
-      slot.target = nullptr;
+  for (Live& e : live_)
+    if (e.target == target) {
+      MarkKilled(e);
+      e.rec->onComplete = nullptr;
+      e.rec->target = nullptr;
+      e.target = nullptr;
     }
 }
 

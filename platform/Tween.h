@@ -54,11 +54,15 @@ Ease EaseFromName(const std::string& name, bool* ok = nullptr);
 const char* EaseName(Ease e);
 // Progress p in [0, 1] through the ease; may overshoot for back and elastic.
 float Evaluate(Ease e, float p);
+// The same curve as Evaluate(e, p), looked up once so a running tween skips the choice.
+using EaseFn = float (*)(float p);
+EaseFn EaseFunction(Ease e);
 
 enum class LoopType { Restart, Yoyo, Incremental };
 
 enum class TweenProp { Position, LocalPosition, PositionX, PositionY, Scale, Rotation, Shake, Alpha, Fill, Custom };
 
+// The settings are read when the tween first steps, so they are chained as it is made.
 class Tween {
  public:
   Tween& SetEase(Ease e) {
@@ -109,18 +113,9 @@ class Tween {
   std::function<void(float)> custom;  // Custom: receives the eased value from from.x to to.x
   std::function<void()> onComplete;
 
-  // Progress bookkeeping, in double so that long tweens end on the frame their time is up.
-  double elapsed = 0;
-  double delayElapsed = 0;
-  int completedLoops = 0;
-  bool started = false;
-  bool killed = false;
-  Vec3 shakeOrigin;
-  uint64_t bornFrame = 0;
-  // What a fade or fill drives, found once: an object only ever gains components, so a
-  // change in their count is when to look again.
-  float* driven = nullptr;
-  size_t drivenAmong = 0;
+ private:
+  friend class TweenEngine;
+  Vec3 shakeOrigin;  // where a shake swings around: kept cold, shakes are rare
 };
 
 class TweenEngine {
@@ -163,15 +158,44 @@ class TweenEngine {
   void ForgetTarget(GameObject* target);
 
  private:
+  // What the step reads of a live tween each frame, kept side by side in the order the
+  // tweens were made: the walk is one pass over this array, and the record (what the game
+  // chains on, the callbacks) is read only when the tween starts, ends or calls back.
+  struct Live {
+    GameObject* target;
+    Tween* rec;
+    uint64_t id;
+    uint64_t bornFrame;
+    double elapsed;  // in double so that long tweens end on the frame their time is up;
+                     // while a delay is still running, the time waited so far
+    Vec3 from, to;   // for one-axis and scalar props only x is used
+    float duration;
+    float delay;  // still to wait; 0 once waited out
+    EaseFn ease;
+    // What a fade or fill drives, found once: an object only ever gains components, so a
+    // change in their count is when to look again.
+    float* driven;
+    size_t drivenAmong;
+    int loops;
+    int completedLoops;
+    TweenProp prop;
+    LoopType loopType;
+    bool realTime;
+    bool killed;
+    bool taken;    // the record's settings are copied in (they are chained after making)
+    bool started;  // the start values are read (when the delay is over)
+  };
+
   Tween& Add(GameObject* t, TweenProp p, Vec3 to, float duration);
+  void TakeIn(Live& e);
   // Every tween ends through here, so each target's count of live tweens stays true.
-  void MarkKilled(Tween& tw);
+  void MarkKilled(Live& e);
   // Gives the records of ended tweens back and closes the gaps, keeping the order.
   void Sweep();
-  void Apply(Tween& tw, float eased);
-  float* Driven(Tween& tw);
-  void Begin(Tween& tw);
-  Vec3 Current(const Tween& tw) const;
+  void Apply(Live& e, float eased);
+  float* Driven(Live& e);
+  void Begin(Live& e);
+  Vec3 Current(const Live& e) const;
 
   struct Delayed {
     uint64_t id;
@@ -182,18 +206,12 @@ class TweenEngine {
     uint64_t bornFrame;
     bool dead = false;
   };
-  // A live tween as the walks see it: the target beside the record, so finding one
-  // target's tweens reads a short array instead of every record.
-  struct Slot {
-    GameObject* target;
-    Tween* tween;
-  };
   // Records never move (a deque grows at the end only), so a Tween& handed out stays good
   // while callbacks start more; ended ones are reused, so a busy board allocates none.
   std::deque<Tween> store_;
   std::vector<Tween*> spare_;
-  std::vector<Slot> live_;        // in the order the tweens were made: the order they are applied
-  int ended_ = 0;                 // killed records still in live_
+  std::vector<Live> live_;        // in the order the tweens were made: the order they are applied
+  int ended_ = 0;                 // killed tweens still in live_
   std::vector<Delayed> delayed_;  // in the order they were made
   int cancelled_ = 0;             // dead calls still in delayed_
   uint64_t nextId_ = 1;
