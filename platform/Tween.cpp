@@ -290,8 +290,8 @@ void TweenEngine::Apply(Live& e, float p) {
 void TweenEngine::Step(float dt, float unscaledDt) {
   // Only the tweens made before this step: what a callback starts now waits for the next.
   // A value tween's setter is game code and may start tweens, which can move the array:
-  // after it, the entry is found again by its index (nothing before it moves until the
-  // sweep), and a setter that emptied the engine ends the walk.
+  // after it, the entry is found again by its index (nothing before the new ones moves
+  // until the sweep).
   const size_t n = live_.size();
   for (size_t i = 0; i < n && i < live_.size(); ++i) {
     Live* e = &live_[i];
@@ -309,14 +309,7 @@ void TweenEngine::Step(float dt, float unscaledDt) {
     }
     if (!e->started) Begin(*e);
     e->elapsed += step;
-    const uint64_t id = e->id;
     const bool custom = e->prop == TweenProp::Custom;
-    auto findAgain = [&] {
-      if (!custom) return true;
-      if (i >= live_.size() || live_[i].id != id) return false;
-      e = &live_[i];
-      return true;
-    };
     bool done = false;
     while (!e->killed) {
       if (e->duration > 0 && e->elapsed + kTimeSlack < e->duration) {
@@ -324,7 +317,7 @@ void TweenEngine::Step(float dt, float unscaledDt) {
         break;
       }
       Apply(*e, 1);
-      if (!findAgain()) break;
+      if (custom) e = &live_[i];
       e->completedLoops++;
       if (e->loops >= 0 && e->completedLoops >= e->loops) {
         done = true;
@@ -340,7 +333,7 @@ void TweenEngine::Step(float dt, float unscaledDt) {
       }
       if (e->duration <= 0) break;  // an endless zero-length loop must not spin
     }
-    if (!findAgain()) break;
+    if (custom) e = &live_[i];
     if (done && !e->killed) {
       MarkKilled(*e);
       Tween& tw = *e->rec;
@@ -350,7 +343,7 @@ void TweenEngine::Step(float dt, float unscaledDt) {
       }
     }
   }
-  if (ended_ > 0) Sweep();
+  if (!endedAt_.empty()) Sweep();
 
   const size_t m = delayed_.size();
   for (size_t i = 0; i < m && i < delayed_.size(); ++i) {
@@ -371,19 +364,19 @@ void TweenEngine::Step(float dt, float unscaledDt) {
 }
 
 void TweenEngine::Sweep() {
-  size_t kept = 0;
-  for (size_t i = 0; i < live_.size(); ++i) {
+  for (uint32_t i : endedAt_) {
     Live& e = live_[i];
-    if (e.killed) {
-      *e.rec = Tween{};  // its callbacks' captures go now, as an erased record's did
-      spare_.push_back(e.rec);
-    } else {
-      if (kept != i) live_[kept] = e;
-      ++kept;
-    }
+    *e.rec = Tween{};  // its callbacks' captures go now, as an erased record's did
+    spare_.push_back(e.rec);
+    e.rec = nullptr;
   }
-  live_.resize(kept);
-  ended_ = 0;
+  dead_ += endedAt_.size();
+  endedAt_.clear();
+  // Skipping an ended entry costs a flag test; closing the gaps moves every entry behind
+  // the first one, so it waits until there are enough of them.
+  if (dead_ * 4 < live_.size()) return;
+  std::erase_if(live_, [](const Live& e) { return e.killed; });
+  dead_ = 0;
 }
 
 int TweenEngine::Kill(GameObject* target, bool complete) {
@@ -418,7 +411,7 @@ void TweenEngine::KillId(uint64_t id) {
 void TweenEngine::MarkKilled(Live& e) {
   if (e.killed) return;
   e.killed = true;
-  ++ended_;
+  endedAt_.push_back(uint32_t(&e - live_.data()));
   if (e.target) --e.target->tweening_;
 }
 
@@ -427,7 +420,8 @@ void TweenEngine::KillAll() {
   live_.clear();
   spare_.clear();
   store_.clear();
-  ended_ = 0;
+  endedAt_.clear();
+  dead_ = 0;
   delayed_.clear();
   cancelled_ = 0;
 }
@@ -449,7 +443,7 @@ void TweenEngine::ForgetTarget(GameObject* target) {
   // Ended tweens of it only wait to be swept: nothing reads their target again.
   if (target && target->tweening_ == 0) return;
   for (Live& e : live_)
-    if (e.target == target) {
+    if (e.target == target && !e.killed) {
       MarkKilled(e);
       e.rec->onComplete = nullptr;
       e.rec->target = nullptr;

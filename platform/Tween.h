@@ -163,7 +163,7 @@ class TweenEngine {
   // chains on, the callbacks) is read only when the tween starts, ends or calls back.
   struct Live {
     GameObject* target;
-    Tween* rec;
+    Tween* rec;  // given back (null) once the tween has ended and been swept
     uint64_t id;
     uint64_t bornFrame;
     double elapsed;  // in double so that long tweens end on the frame their time is up;
@@ -190,7 +190,8 @@ class TweenEngine {
   void TakeIn(Live& e);
   // Every tween ends through here, so each target's count of live tweens stays true.
   void MarkKilled(Live& e);
-  // Gives the records of ended tweens back and closes the gaps, keeping the order.
+  // Gives the records of ended tweens back; closes the gaps, keeping the order, once
+  // there are enough of them.
   void Sweep();
   void Apply(Live& e, float eased);
   float* Driven(Live& e);
@@ -210,10 +211,11 @@ class TweenEngine {
   // while callbacks start more; ended ones are reused, so a busy board allocates none.
   std::deque<Tween> store_;
   std::vector<Tween*> spare_;
-  std::vector<Live> live_;        // in the order the tweens were made: the order they are applied
-  int ended_ = 0;                 // killed tweens still in live_
-  std::vector<Delayed> delayed_;  // in the order they were made
-  int cancelled_ = 0;             // dead calls still in delayed_
+  std::vector<Live> live_;         // in the order the tweens were made: the order they are applied
+  std::vector<uint32_t> endedAt_;  // where the tweens ended since the last sweep are in live_
+  size_t dead_ = 0;                // ended entries with their records given back, left in live_
+  std::vector<Delayed> delayed_;   // in the order they were made
+  int cancelled_ = 0;              // dead calls still in delayed_
   uint64_t nextId_ = 1;
   uint64_t frame_ = 0;
 };

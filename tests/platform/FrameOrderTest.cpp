@@ -232,3 +232,66 @@ TEST(FrameOrder, RoutinesResumeInTheOrderStartedWhateverEndedBefore) {
     EXPECT_FALSE(s.routines().IsRunning({every.back().id + 1}));
   }
 }
+
+// A value tween's setter is game code: it may start tweens, which grows the engine's arrays
+// under the walk. The walk must go on with the same tween afterwards.
+TEST(FrameOrder, ASetterThatStartsTweensLeavesTheWalkOnTrack) {
+  Scene s;
+  GameObject* a = s.CreateObject("a");
+  GameObject* b = s.CreateObject("b");
+  std::string log;
+  // Each application starts more than the arrays hold, the last one as it completes.
+  int more = 100;
+  s.tweens
+      .Value(a, 0, 1, 3 * kFrame,
+             [&](float) {
+               log += 'p';
+               for (int i = 0; i < more; ++i) s.tweens.Value(b, 0, 1, kFrame, [](float) {});
+               more *= 4;
+             })
+      .SetEase(Ease::Linear)
+      .OnComplete([&] { log += 'P'; });
+  s.tweens.Value(a, 0, 1, 2 * kFrame, [&](float) { log += 'q'; }).SetEase(Ease::Linear).OnComplete([&] { log += 'Q'; });
+  std::vector<std::string> frames;
+  for (int i = 0; i < 4; ++i) {
+    s.Step(kFrame);
+    frames.push_back(std::exchange(log, {}));
+  }
+  EXPECT_EQ(frames, (std::vector<std::string>{"pq", "pqQ", "pP", ""}));
+  EXPECT_EQ(s.tweens.Count(), 0);
+  EXPECT_FALSE(s.tweens.IsTweening(a));
+  EXPECT_FALSE(s.tweens.IsTweening(b));
+}
+
+// Ended tweens leave their places to be closed up later: many ended and reused records
+// among live ones must change neither the order nor what a kill or a count sees.
+TEST(FrameOrder, ManyEndedTweensAmongLiveOnesKeepOrderAndCounts) {
+  Scene s;
+  GameObject* keep = s.CreateObject("keep");
+  std::vector<GameObject*> shortLived;
+  for (int i = 0; i < 6; ++i) shortLived.push_back(s.CreateObject("s"));
+  std::string log;
+  auto start = [&](GameObject* o, char n, int frames) {
+    s.tweens.Value(o, 0, 1, float(frames) * kFrame, [&log, n](float) { log += n; }).SetEase(Ease::Linear);
+  };
+  start(keep, 'a', 40);
+  for (int round = 0; round < 5; ++round) {
+    for (GameObject* o : shortLived) start(o, 'x', 30);
+    start(keep, char('b' + round), 40);
+    s.Step(kFrame);
+    for (GameObject* o : shortLived) s.tweens.Kill(o);
+  }
+  log.clear();
+  start(keep, 'z', 40);
+  s.Step(kFrame);
+  EXPECT_EQ(log, "abcdefz");
+  EXPECT_EQ(s.tweens.Count(), 7);
+  EXPECT_EQ(s.tweens.Kill(shortLived[0]), 0);
+  EXPECT_EQ(s.tweens.Kill(keep), 7);
+  EXPECT_EQ(s.tweens.Count(), 0);
+  s.Step(kFrame);
+  start(keep, 'y', 2);
+  log.clear();
+  s.Step(kFrame);
+  EXPECT_EQ(log, "y");
+}
