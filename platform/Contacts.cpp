@@ -64,7 +64,7 @@ void Physics::CollectLive() {
     if (!c->isTrigger || !Usable(c, AllLayers)) continue;
     const GameObject* o = c->gameObject;
     Vec3 at, sc;
-    o->WorldPlace(at, sc);
+    PlaceOf(o, at, sc);
     float r = -1;
     Vec2 extent;
     if (c->shape == Collider::Shape::Circle)

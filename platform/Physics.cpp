@@ -10,13 +10,13 @@ namespace ww {
 
 Vec2 Collider::center() const {
   Vec3 p, s;
-  gameObject->WorldPlace(p, s);
+  PlaceOf(gameObject, p, s);
   return CentreIn(this, p, s);
 }
 
 bool CircleCollider::OverlapsCircle(Vec2 c, float r) const {
   Vec3 p, s;
-  gameObject->WorldPlace(p, s);
+  PlaceOf(gameObject, p, s);
   return (CentreIn(this, p, s) - c).Length() <= RadiusIn(this, s) + r;
 }
 
@@ -24,7 +24,7 @@ bool CircleCollider::ContainsPoint(Vec2 p) const { return OverlapsCircle(p, 0); 
 
 bool BoxCollider::OverlapsCircle(Vec2 c, float r) const {
   Vec3 p, s;
-  gameObject->WorldPlace(p, s);
+  PlaceOf(gameObject, p, s);
   return BoxTouchesCircle(CentreIn(this, p, s), BoxExtent(this, s), c, r);
 }
 
@@ -38,10 +38,6 @@ int Physics::NameToLayer(const std::string& name) {
     return int(layerNames_.size() - 1);
   }
   return 0;
-}
-
-bool Physics::Usable(const Collider* c, uint32_t mask) {
-  return c->enabled && (mask & (1u << (c->gameObject->layer & 31))) && c->gameObject->activeInHierarchy();
 }
 
 // The same test as the virtual call, named outright so it inlines into the query loops.

@@ -79,7 +79,10 @@ class Physics {
   void StartsHearing(const GameObject& o);
 
  private:
-  static bool Usable(const Collider* c, uint32_t mask);
+  // Asked of every collider by every query and each frame's contacts: kept inline.
+  static bool Usable(const Collider* c, uint32_t mask) {
+    return c->enabled && (mask & (1u << (c->gameObject->layer & 31))) && c->gameObject->activeInHierarchy();
+  }
   // What the contact pass knows of a collider that can touch this frame.
   struct Live {
     Collider* c;

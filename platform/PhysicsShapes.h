@@ -8,6 +8,13 @@
 
 namespace ww {
 
+// The object's kept world place, read inline: for the many colliders that did not move,
+// a call would cost more than the read.
+inline void PlaceOf(const GameObject* o, Vec3& position, Vec3& scale) {
+  position = o->position();
+  scale = o->lossyScale();
+}
+
 inline Vec2 CentreIn(const Collider* c, Vec3 position, Vec3 scale) {
   return {position.x + c->offset.x * scale.x, position.y + c->offset.y * scale.y};
 }
