@@ -23,6 +23,14 @@ constexpr float kBossTextDrop = 0.45f;  // world units below where other enemies
 constexpr ww::Color kHitTint{1, 0.55f, 0.5f, 1};
 constexpr float kHitFlashTime = 0.1f;
 
+// Every walker made and not yet gone, in the order they first woke. Kept by the walkers
+// themselves, so the cats' many searches a second need not look through every collider
+// of the scene (slots, cats, bullets) nor ask each collider's object for its walker.
+std::vector<Enemy*>& Walkers() {
+  static std::vector<Enemy*> all;
+  return all;
+}
+
 // Enemies with no element have no picture of their own; they wear the ice mouse's pale
 // body, dusted brown, so a plain wave looks plain.
 // The body's colour at rest (a hit flashes it).
@@ -84,6 +92,34 @@ void Enemy::ShowBar(float fill) {
 }
 
 // ---------------------------------------------------------------- lifecycle
+
+Enemy::~Enemy() { std::erase(Walkers(), this); }
+
+void Enemy::Awake() { Walkers().push_back(this); }
+
+Enemy* Enemy::Closest(const ww::Scene& scene, ww::Vec3 from, float range, float limitSq) {
+  Enemy* best = nullptr;
+  float bestSq = limitSq;
+  uint64_t bestOrder = 0;
+  const ww::Vec2 centre = from.xy();
+  for (Enemy* e : Walkers()) {
+    const ww::GameObject* o = e->gameObject;
+    // What the query would skip: other scenes, objects off, other tags, colliders off.
+    if (&o->scene() != &scene || !o->activeInHierarchy() || o->tag != kTag) continue;
+    for (const auto& c : o->components()) {
+      const ww::Collider* col = ww::AsCollider(c.get());
+      if (!col || !col->enabled || !col->OverlapsCircle(centre, range)) continue;
+      ww::Vec3 d = o->position() - from;
+      float sq = d.x * d.x + d.y * d.y + d.z * d.z;
+      if (sq < bestSq || (sq == bestSq && best && col->order < bestOrder)) {
+        bestSq = sq;
+        best = e;
+        bestOrder = col->order;
+      }
+    }
+  }
+  return best;
+}
 
 void Enemy::OnEnable() {
   GameManager* gm = Gm();

@@ -60,9 +60,16 @@ class Enemy : public ww::Behaviour {
   // "sprites/enemy_<type>.svg" or "sprites/boss_<type>.svg" (0 is the plain grey mouse).
   std::string BodySprite() const;
 
+  ~Enemy() override;
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+
+  // The walker nearest `from` (squared distance under `limitSq`) whose collider overlaps
+  // the circle of `range` around it: what a circle query for the enemy tag would answer,
+  // ties to the earlier collider, found among the walkers instead of every collider.
+  static Enemy* Closest(const ww::Scene& scene, ww::Vec3 from, float range, float limitSq);
 
   // A cat's projectile arrived: the cat's skill first, then the hit (halved on the same element).
   void TakeDamage(Cat* cat, const ww::BigInteger& damage);

@@ -219,23 +219,7 @@ ww::Routine Cat::AttackCor() {
   }
 }
 
-Enemy* Cat::GetCloseEnemy() {
-  ww::Vec3 me = gameObject->position();
-  auto hits = scene().physics.OverlapCircleAll(me.xy(), range, ww::Physics::AllLayers, Enemy::kTag);
-  Enemy* best = nullptr;
-  float bestSq = kSearchLimitSq;
-  for (auto* c : hits) {
-    auto* e = c->gameObject->GetComponent<Enemy>();
-    if (!e) continue;
-    ww::Vec3 d = e->gameObject->position() - me;
-    float sq = d.x * d.x + d.y * d.y + d.z * d.z;
-    if (sq < bestSq) {
-      bestSq = sq;
-      best = e;
-    }
-  }
-  return best;
-}
+Enemy* Cat::GetCloseEnemy() { return Enemy::Closest(scene(), gameObject->position(), range, kSearchLimitSq); }
 
 void Cat::Update() {
   if (anim && !anim->enabled && IsInField()) anim->SetEnabled(true);

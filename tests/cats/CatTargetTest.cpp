@@ -1,5 +1,7 @@
 // Target choice: nearest enemy inside the range, the 0.5 margin that keeps a picked target,
 // the 10-unit limit, and what a lock or a stopped game changes.
+#include <random>
+
 #include "CatTestRig.h"
 
 namespace {
@@ -40,6 +42,66 @@ TEST(CatTarget, IgnoresInactiveAndUntaggedObjects) {
   decoy->gameObject->tag = "Untagged";
   Enemy* real = rig.AddEnemy({2, 0, 0});
   EXPECT_EQ(cat->GetCloseEnemy(), real);
+}
+
+// The walkers' own search against the engine's circle query it stands in for, over crowds
+// with equal distances, walkers that woke in another order than they were made, and
+// objects off, untagged, colliders off, walkers switched off and destroyed.
+TEST(CatTarget, SearchAnswersWhatTheCircleQueryWould) {
+  auto byQuery = [](ww::Scene& s, ww::Vec3 me, float range) {
+    Enemy* best = nullptr;
+    float bestSq = Cat::kSearchLimitSq;
+    for (auto* c : s.physics.OverlapCircleAll(me.xy(), range, ww::Physics::AllLayers, Enemy::kTag)) {
+      auto* e = c->gameObject->GetComponent<Enemy>();
+      if (!e) continue;
+      ww::Vec3 d = e->gameObject->position() - me;
+      float sq = d.x * d.x + d.y * d.y + d.z * d.z;
+      if (sq < bestSq) bestSq = sq, best = e;
+    }
+    return best;
+  };
+  std::mt19937 rng(11);
+  int found = 0;
+  for (int round = 0; round < 40; ++round) {
+    CatTestRig rig;
+    std::vector<Enemy*> es;
+    std::vector<ww::GameObject*> sleeping;
+    for (int i = 0; i < 12; ++i) {
+      // Positions on a coarse grid, so equal distances are common.
+      ww::Vec3 p{float(int(rng() % 9) - 4) * 0.5f, float(int(rng() % 9) - 4) * 0.5f, 0};
+      Enemy* e = rig.AddEnemy(p);
+      es.push_back(e);
+      switch (rng() % 8) {
+        case 0: e->gameObject->SetActive(false); break;
+        case 1: e->gameObject->tag = "Untagged"; break;
+        case 2: e->gameObject->GetComponent<ww::CircleCollider>()->enabled = false; break;
+        case 3: e->enabled = false; break;
+        case 4: rig.scene.Destroy(e->gameObject); break;
+        default: break;
+      }
+    }
+    // Made before the others but woken after them.
+    for (int i = 0; i < 3; ++i) {
+      auto* o = rig.scene.CreateObject("late");
+      o->SetActive(false);
+      o->tag = Enemy::kTag;
+      o->transform.SetLocalPosition({0.5f * float(i), 0, 0});
+      o->AddComponent<ww::CircleCollider>()->radius = 0.35f;
+      o->AddComponent<Enemy>();
+      sleeping.push_back(o);
+    }
+    rig.AddEnemy({0.5f, 0, 0});
+    for (auto* o : sleeping) o->SetActive(true);
+    rig.Frames(1);
+    for (int probe = 0; probe < 10; ++probe) {
+      ww::Vec3 me{float(int(rng() % 9) - 4) * 0.5f, float(int(rng() % 9) - 4) * 0.5f, 0};
+      float range = 0.5f * float(rng() % 6);
+      Enemy* want = byQuery(rig.scene, me, range);
+      EXPECT_EQ(Enemy::Closest(rig.scene, me, range, Cat::kSearchLimitSq), want) << "round " << round;
+      found += want != nullptr;
+    }
+  }
+  EXPECT_GT(found, 100) << "the crowds should have had walkers in reach";
 }
 
 TEST(CatTarget, KeepsItsTargetUpToTheMarginThenSearchesAgain) {
