@@ -22,6 +22,9 @@ constexpr float kBossBarOffsetY = 0.85f;
 constexpr float kBossTextDrop = 0.45f;  // world units below where other enemies' numbers start
 constexpr ww::Color kHitTint{1, 0.55f, 0.5f, 1};
 constexpr float kHitFlashTime = 0.1f;
+// Time left that counts as none: the tween engine's allowance for the seconds of frames
+// that do not add up exactly, so the flash ends on the frame a delayed call would.
+constexpr double kFlashSlack = 1e-7;
 
 // Every walker made and not yet gone, in the order they first woke. Kept by the walkers
 // themselves, so the cats' many searches a second need not look through every collider
@@ -57,14 +60,23 @@ std::string Enemy::BodySprite() const {
   return "sprites/" + kind + std::to_string(t) + ".svg";
 }
 
+// A hit starts the flash over; a busy board hits a walker many times a second, and the
+// walker's own countdown costs less than a delayed call cancelled and made again each time.
 void Enemy::Flash() {
   if (!body) return;
   body->color = kHitTint;
-  auto& tw = scene().tweens;
-  tw.CancelDelayed(&body);
-  tw.DelayedCall(&body, kHitFlashTime, [this] {
-    if (body) body->color = RestTint(*this);
-  });
+  flashing_ = true;
+  flashLeft_ = double(kHitFlashTime);
+  flashFrame_ = scene().time.frameCount;
+}
+
+void Enemy::EndFlash() {
+  if (!flashing_) return;
+  const auto& time = scene().time;
+  if (flashFrame_ != time.frameCount) flashLeft_ -= time.deltaTime;
+  if (flashLeft_ > kFlashSlack) return;
+  flashing_ = false;
+  if (body) body->color = RestTint(*this);
 }
 
 void Enemy::RefreshMarks() {
@@ -135,6 +147,7 @@ void Enemy::OnEnable() {
     body->color = RestTint(*this);
   }
   ShowBar(1);
+  flashing_ = false;
   moveDistance = 0;
   moveflag = true;
   if (id == 1 && type > 0) StartRoutine(BossSkillCor());
@@ -155,7 +168,7 @@ void Enemy::OnDisable() {
   moveSpeed = kBaseSpeed;
   curPos = 0;
   if (enemyImage) enemyImage->gameObject->SetActive(false);
-  scene().tweens.CancelDelayed(&body);
+  flashing_ = false;  // a walker switched off mid-flash keeps the tint until it comes back
   if (gm) {
     auto& alive = gm->aliveEnemies;
     alive.erase(std::remove(alive.begin(), alive.end(), this), alive.end());
@@ -170,6 +183,7 @@ void Enemy::ClearRoutines() {
 }
 
 void Enemy::Update() {
+  EndFlash();
   float dt = scene().time.deltaTime;
   if (enemyImage) enemyImage->gameObject->SetPosition(BarPosition());
   if (moveflag) moveDistance += moveSpeed * dt;

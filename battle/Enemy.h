@@ -110,7 +110,13 @@ class Enemy : public ww::Behaviour {
   void Flash();
   void RefreshMarks();
   void ClearRoutines();
+  void EndFlash();
   float bobPhase_ = 0;
+  // The hit flash's time left, counted down in Update as a delayed call of the same length
+  // would be, to end on the same frame; the frame it began in is not counted.
+  bool flashing_ = false;
+  double flashLeft_ = 0;
+  uint64_t flashFrame_ = 0;
 };
 
 // The trigger at the end of the path: the first enemy to reach it fails the stage.

@@ -1,5 +1,8 @@
 // One walker on the path: how it walks, how a hit lands (halved on its own element), the
 // number it shows, its death and reward, and the house at the path's end.
+#include <functional>
+#include <utility>
+
 #include "BattleRig.h"
 #include "core/Numbers.h"
 
@@ -105,6 +108,80 @@ TEST_F(EnemyTest, HitsAreHalvedOnTheEnemysOwnElement) {
     EXPECT_EQ(texts[0].text, c.text);
     EXPECT_EQ(texts[0].color, KindColor(c.kind));
     EXPECT_FLOAT_EQ(texts[0].scale, c.scale);
+  }
+}
+
+// Runs its errand in its own update, which comes before the walker's made after it.
+class Errand : public ww::Behaviour {
+ public:
+  std::function<void()> todo;
+  void Update() override {
+    if (todo) std::exchange(todo, nullptr)();
+  }
+};
+
+// The hit flash lasts as long as a 0.1 s delayed call made with the hit, to the frame: for
+// hits between frames, inside a frame before the walker's update and after it (from a
+// routine), at odd frame lengths, and for a hit that lands again while it still flashes.
+TEST_F(EnemyTest, HitFlashEndsOnTheFrameA01sDelayedCallWould) {
+  enum When { Between, BeforeItsUpdate, FromRoutine };
+  struct Case {
+    const char* what;
+    When when;
+    float timeScale;
+    int hitAgainAt;  // frames after the first hit, or -1
+  };
+  const Case cases[] = {
+      {"between frames", Between, 1, -1},
+      {"before its update", BeforeItsUpdate, 1, -1},
+      {"from a routine", FromRoutine, 1, -1},
+      {"slowed time", Between, 0.37f, -1},
+      {"quick time", BeforeItsUpdate, 1.9f, -1},
+      {"hit again mid-flash", Between, 1, 3},
+      {"hit again before its update", BeforeItsUpdate, 0.7f, 2},
+      {"hit again from a routine", FromRoutine, 1, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QuietAt(12);
+    auto* errand = scene().CreateObject("errand")->AddComponent<Errand>();
+    // A walker of its own, made after the errand so that its update comes later.
+    auto* o = scene().CreateObject("walker");
+    o->tag = Enemy::kTag;
+    auto* e = o->AddComponent<Enemy>();
+    e->body = scene().CreateObject("body", o)->AddComponent<ww::SpriteRenderer>();
+    e->maxHp = e->curHp = ww::BigInteger(1000000);
+    Frames(1);
+    const ww::Color rest = e->body->color;
+    scene().time.timeScale = c.timeScale;
+    bool called = false;
+    auto hit = [&] {
+      e->TakeDamage(1, ww::BigInteger(1), 1);
+      called = false;
+      scene().tweens.CancelDelayed(&called);
+      scene().tweens.DelayedCall(&called, 0.1f, [&called] { called = true; });
+    };
+    auto land = [&] {
+      if (c.when == Between) return hit();
+      if (c.when == BeforeItsUpdate) errand->todo = hit;
+      if (c.when == FromRoutine)
+        e->StartRoutine([](std::function<void()> h) -> ww::Routine {
+          co_await ww::NextFrame();
+          h();
+        }(hit));
+      Frames(1);  // the hit lands inside this frame
+    };
+    land();
+    EXPECT_NE(e->body->color, rest);
+    int frames = 0;
+    while (!called && frames < 60) {
+      if (frames == c.hitAgainAt) land();
+      Frames(1);
+      ++frames;
+      EXPECT_EQ(e->body->color == rest, called) << "frame " << frames;
+    }
+    EXPECT_TRUE(called);
+    scene().time.timeScale = 1;
   }
 }
 
