@@ -6,9 +6,14 @@
 // under 1 meets the goal) and, where the figure is a frame's share, `frame_fraction`.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
+
+#include <unistd.h>
 
 #include "core/MyInfo.h"
 
@@ -53,10 +58,21 @@ class LoopTimer {
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
+// A fresh directory of this process's own: two benchmark runs side by side (a before and
+// an after build) must not clear each other's saves mid-run. Gone when the process ends.
 inline std::string TempDir(const char* name) {
-  auto dir = std::filesystem::temp_directory_path() / name;
+  struct Made {
+    std::vector<std::filesystem::path> dirs;
+    ~Made() {
+      std::error_code ec;
+      for (auto& d : dirs) std::filesystem::remove_all(d, ec);
+    }
+  };
+  static Made made;
+  auto dir = std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
+  if (std::find(made.dirs.begin(), made.dirs.end(), dir) == made.dirs.end()) made.dirs.push_back(dir);
   return dir.string();
 }
 
