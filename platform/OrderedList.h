@@ -7,6 +7,20 @@
 
 namespace ww {
 
+// The first of the `n` items from `first` that `before` is false for, where it is true for
+// a leading run only. Halved without a branch on the comparisons: the places looked up are
+// as good as random, so a branch would be mispredicted half the time.
+template <class T, class Before>
+const T* FirstNotBefore(const T* first, size_t n, Before before) {
+  if (n == 0) return first;
+  while (n > 1) {
+    const size_t half = n / 2;
+    first = before(first[half]) ? first + half : first;
+    n -= half;
+  }
+  return first + (before(*first) ? 1 : 0);
+}
+
 // Puts `item` into, or takes it out of, a list sorted by `order`. The caller knows whether it
 // is listed: taking out an item that is not there would remove its neighbour.
 template <class T>
@@ -41,7 +55,8 @@ class OrderedList {
   uint64_t order(size_t i) const { return orders_[i]; }
   // The place of the first item whose order is greater than `order`.
   size_t After(uint64_t order) const {
-    return size_t(std::upper_bound(orders_.begin(), orders_.end(), order) - orders_.begin());
+    const uint64_t* at = FirstNotBefore(orders_.data(), orders_.size(), [order](uint64_t o) { return o <= order; });
+    return size_t(at - orders_.data());
   }
 
  private:

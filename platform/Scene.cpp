@@ -150,9 +150,9 @@ void Scene::EachListed(const OrderedList<Behaviour>& list, F f) {
     if (i >= list.size() || list.order(i) >= limit) return;
     last = list.order(i);
     Behaviour* b = list[i++];
-    // Behaviours live apart in memory: asking for the next one's early hides its miss
-    // behind this one's step.
-    if (i < list.size()) __builtin_prefetch(list[i]);
+    // Behaviours live apart in memory: asking for the memory of one two turns ahead hides
+    // its miss behind the steps in between.
+    if (i + 2 < list.size()) __builtin_prefetch(list[i + 2]);
     f(b);
   }
 }
@@ -251,8 +251,9 @@ RoutineScheduler::Entry* RoutineScheduler::FindById(uint64_t id) {
   return const_cast<Entry*>(std::as_const(*this).FindById(id));
 }
 const RoutineScheduler::Entry* RoutineScheduler::FindById(uint64_t id) const {
-  auto at = std::lower_bound(entries_.begin(), entries_.end(), id, [](const Entry& e, uint64_t v) { return e.id < v; });
-  return at != entries_.end() && at->id == id ? &*at : nullptr;
+  const Entry* end = entries_.data() + entries_.size();
+  const Entry* at = FirstNotBefore(entries_.data(), entries_.size(), [id](const Entry& e) { return e.id < id; });
+  return at != end && at->id == id ? at : nullptr;
 }
 
 void RoutineScheduler::Stop(RoutineHandle h) {
