@@ -9,7 +9,10 @@ void Effect::Awake() {
   if (!sprite) sprite = gameObject->GetComponent<ww::SpriteRenderer>();
 }
 
-void Effect::OnEnable() { Play(); }
+void Effect::OnEnable() {
+  if (following_) duration = kFollowing;
+  Play();
+}
 
 void Effect::OnDisable() {
   follow = nullptr;
@@ -59,11 +62,9 @@ Effect* Effect::Place(const std::string& name, ww::Vec3 pos) {
 
 Effect* Effect::Follow(const std::string& name, Enemy* enemy) {
   if (!enemy) return nullptr;
+  following_ = true;
   Effect* e = Place(name, enemy->gameObject->position());
-  if (e) {
-    e->follow = enemy;
-    e->duration = kFollowing;
-    e->Play();
-  }
+  following_ = false;
+  if (e) e->follow = enemy;
   return e;
 }

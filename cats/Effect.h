@@ -29,4 +29,9 @@ class Effect : public ww::Behaviour {
   static Effect* Follow(const std::string& name, Enemy* enemy);
   // "sprites/<name>.svg"
   static std::string SpriteFor(const std::string& name) { return "sprites/" + name + ".svg"; }
+
+ private:
+  // Set while Follow takes an effect from its pool, so the effect starts at the following
+  // length as it wakes instead of playing twice in one frame.
+  static inline bool following_ = false;
 };

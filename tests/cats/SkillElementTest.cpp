@@ -1,5 +1,6 @@
 // The six element skills, called as a projectile hit calls them, on enemies standing still.
 #include "CatTestRig.h"
+#include "cats/Effect.h"
 
 namespace {
 
@@ -263,8 +264,17 @@ TEST(SkillElement, EffectsArePlacedOrRideAndGoBackToThePool) {
     rig.Frames(1);
     float want = c.follows ? 0 : 0.3f;
     EXPECT_NEAR(ww::Distance2D(fx->position(), {1.3f, 2, 0}), want, 1e-4) << c.effect;
-    rig.Seconds(1.5f);
-    EXPECT_FALSE(fx->activeSelf()) << c.effect << " plays once and goes back";
+    // It plays once, a riding one a little longer, and goes back; the next one placed from
+    // the same pool plays the placed length again.
+    auto framesShown = [&rig](ww::GameObject* o) {
+      int n = 0;
+      while (o->activeSelf() && n < 200) rig.Frames(1), ++n;
+      return n;
+    };
+    EXPECT_NEAR(1 + framesShown(fx), (c.follows ? Effect::kFollowing : Effect::kPlaced) * 60, 1) << c.effect;
+    Effect* next = Effect::Place(c.effect, {0, 0, 0});
+    ASSERT_NE(next, nullptr);
+    EXPECT_NEAR(framesShown(next->gameObject), Effect::kPlaced * 60, 1) << c.effect;
   }
 }
 
