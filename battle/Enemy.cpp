@@ -116,11 +116,13 @@ Enemy* Enemy::Closest(const ww::Scene& scene, ww::Vec3 from, float range, float 
   const ww::Vec2 centre = from.xy();
   for (Enemy* e : Walkers()) {
     const ww::GameObject* o = e->gameObject;
-    // What the query would skip: other scenes, objects off, other tags, colliders off.
-    if (&o->scene() != &scene || !o->activeInHierarchy() || o->tag != kTag) continue;
+    if (!o->activeInHierarchy()) continue;
     for (const auto& c : o->components()) {
       const ww::Collider* col = ww::AsCollider(c.get());
       if (!col || !col->enabled || !col->OverlapsCircle(centre, range)) continue;
+      // What else the query would skip, asked of the few in reach only: a searching cat
+      // is out of reach of most of the wave.
+      if (&o->scene() != &scene || o->tag != kTag) break;
       ww::Vec3 d = o->position() - from;
       float sq = d.x * d.x + d.y * d.y + d.z * d.z;
       if (sq < bestSq || (sq == bestSq && best && col->order < bestOrder)) {
