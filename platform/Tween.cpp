@@ -345,22 +345,42 @@ void TweenEngine::Step(float dt, float unscaledDt) {
   }
   if (!endedAt_.empty()) Sweep();
 
-  const size_t m = delayed_.size();
-  for (size_t i = 0; i < m && i < delayed_.size(); ++i) {
-    Delayed& d = delayed_[i];
-    if (d.dead) continue;
+  const size_t m = owners_.size();
+  for (size_t i = 0; i < m && i < owners_.size(); ++i) {
+    if (owners_[i] == Gone()) continue;
+    Due& d = dues_[i];
     if (d.bornFrame != frame_) d.remaining -= d.realTime ? unscaledDt : dt;
     if (d.remaining <= kTimeSlack) {
-      d.dead = true;
+      owners_[i] = Gone();
       ++cancelled_;
-      auto f = std::move(d.f);
+      auto f = std::move(calls_[i]);
       if (f) f();  // may add calls: d is not to be touched after this
     }
   }
-  if (cancelled_ > 0) {
-    std::erase_if(delayed_, [](const Delayed& d) { return d.dead; });
-    cancelled_ = 0;
+  // A gap costs the walks a compare; closing them moves every call behind the first one.
+  if (cancelled_ > 0 && cancelled_ * 4 >= owners_.size()) SweepDelayed();
+}
+
+const void* TweenEngine::Gone() {
+  static const char gone = 0;
+  return &gone;
+}
+
+void TweenEngine::SweepDelayed() {
+  size_t kept = 0;
+  for (size_t i = 0; i < owners_.size(); ++i) {
+    if (owners_[i] == Gone()) continue;
+    if (kept != i) {
+      owners_[kept] = owners_[i];
+      dues_[kept] = dues_[i];
+      calls_[kept] = std::move(calls_[i]);
+    }
+    ++kept;
   }
+  owners_.resize(kept);
+  dues_.resize(kept);
+  calls_.resize(kept);
+  cancelled_ = 0;
 }
 
 void TweenEngine::Sweep() {
@@ -422,7 +442,9 @@ void TweenEngine::KillAll() {
   store_.clear();
   endedAt_.clear();
   dead_ = 0;
-  delayed_.clear();
+  owners_.clear();
+  dues_.clear();
+  calls_.clear();
   cancelled_ = 0;
 }
 
@@ -452,27 +474,26 @@ void TweenEngine::ForgetTarget(GameObject* target) {
 }
 
 uint64_t TweenEngine::DelayedCall(const void* owner, float seconds, std::function<void()> f, bool realTime) {
-  delayed_.push_back({nextId_++, owner, double(seconds), realTime, std::move(f), frame_});
-  return delayed_.back().id;
+  owners_.push_back(owner);
+  dues_.push_back({double(seconds), frame_, realTime});
+  calls_.push_back(std::move(f));
+  return nextId_++;
 }
 
 int TweenEngine::CancelDelayed(const void* owner) {
   int n = 0;
-  for (auto& d : delayed_)
-    if (!d.dead && d.owner == owner) {
-      d.dead = true;
-      d.f = nullptr;
-      ++cancelled_;
-      ++n;
-    }
+  const auto begin = owners_.begin(), end = owners_.end();
+  for (auto it = std::find(begin, end, owner); it != end; it = std::find(it + 1, end, owner)) {
+    *it = Gone();
+    calls_[size_t(it - begin)] = nullptr;  // its captures go now
+    ++n;
+  }
+  cancelled_ += size_t(n);
   return n;
 }
 
 int TweenEngine::DelayedCount(const void* owner) const {
-  int n = 0;
-  for (auto& d : delayed_)
-    if (!d.dead && d.owner == owner) ++n;
-  return n;
+  return int(std::count(owners_.begin(), owners_.end(), owner));
 }
 
 }  // namespace ww

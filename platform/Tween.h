@@ -198,24 +198,28 @@ class TweenEngine {
   void Begin(Live& e);
   Vec3 Current(const Live& e) const;
 
-  struct Delayed {
-    uint64_t id;
-    const void* owner;
+  // A delayed call is kept in three arrays at one index: its owner (what a cancel compares,
+  // so the scan reads 8 bytes a call), its time, and its callable.
+  struct Due {
     double remaining;
-    bool realTime;
-    std::function<void()> f;
     uint64_t bornFrame;
-    bool dead = false;
+    bool realTime;
   };
+  // The owner a run or cancelled call is left with until the sweep: no caller's address.
+  static const void* Gone();
+  // Closes the gaps of run and cancelled calls, keeping the order.
+  void SweepDelayed();
   // Records never move (a deque grows at the end only), so a Tween& handed out stays good
   // while callbacks start more; ended ones are reused, so a busy board allocates none.
   std::deque<Tween> store_;
   std::vector<Tween*> spare_;
-  std::vector<Live> live_;         // in the order the tweens were made: the order they are applied
-  std::vector<uint32_t> endedAt_;  // where the tweens ended since the last sweep are in live_
-  size_t dead_ = 0;                // ended entries with their records given back, left in live_
-  std::vector<Delayed> delayed_;   // in the order they were made
-  int cancelled_ = 0;              // dead calls still in delayed_
+  std::vector<Live> live_;           // in the order the tweens were made: the order they are applied
+  std::vector<uint32_t> endedAt_;    // where the tweens ended since the last sweep are in live_
+  size_t dead_ = 0;                  // ended entries with their records given back, left in live_
+  std::vector<const void*> owners_;  // delayed calls in the order they were made
+  std::vector<Due> dues_;
+  std::vector<std::function<void()>> calls_;
+  size_t cancelled_ = 0;  // run or cancelled calls still in the arrays
   uint64_t nextId_ = 1;
   uint64_t frame_ = 0;
 };
