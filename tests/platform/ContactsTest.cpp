@@ -11,36 +11,87 @@
 
 using namespace ww;
 
-// The tag-filtered query is the full query with other tags dropped, in the same order.
+// The tag-filtered query is the full query with other tags dropped, in the same order, as
+// objects move, switch off and on, lose their colliders' use, are destroyed, re-tagged
+// (from a string or from another's tag) and made anew between queries.
 TEST(Physics, TaggedCircleQueryIsTheFullQueryFilteredByTag) {
   Scene s;
+  s.random.Seed(3);
   auto* parent = s.CreateObject("view");
   parent->transform.SetLocal({0.5f, -0.25f, 0}, 20, {1.5f, 0.75f, 1});
-  for (int i = 0; i < 24; ++i) {
+  std::vector<GameObject*> objects;
+  std::vector<Collider*> cols;
+  auto make = [&](int i) {
     auto* o = s.CreateObject("c" + std::to_string(i), i % 3 == 0 ? parent : nullptr);
-    o->tag = i % 2 == 0 ? "Enemy" : "Slot";
-    o->transform.SetLocalPosition({float(i % 6) * 0.7f - 2, float(i / 6) * 0.9f - 1.5f, 0});
+    if (i % 2 == 0) o->tag = "Enemy";  // the rest keep the tag they were made with
+    o->transform.SetLocalPosition({float(i % 6) * 0.7f - 2, float(i / 6 % 4) * 0.9f - 1.5f, 0});
     if (i % 4 == 1) {
-      o->AddComponent<BoxCollider>()->size = {0.6f, 0.4f};
+      cols.push_back(o->AddComponent<BoxCollider>());
+      static_cast<BoxCollider*>(cols.back())->size = {0.6f, 0.4f};
     } else {
       auto* circle = o->AddComponent<CircleCollider>();
       circle->radius = 0.3f;
       circle->offset = {0.1f, -0.05f};
+      cols.push_back(circle);
     }
-    if (i == 8) o->SetActive(false);
-  }
+    objects.push_back(o);
+  };
+  for (int i = 0; i < 24; ++i) make(i);
+  objects[8]->SetActive(false);
   const struct {
     Vec2 centre;
     float radius;
   } queries[] = {{{0, 0}, 0.5f}, {{0, 0}, 2}, {{-2, -1.5f}, 0.2f}, {{1.3f, 1.2f}, 1.1f}, {{9, 9}, 1}, {{0, 0}, 50}};
-  for (const auto& q : queries)
-    for (const char* tag : {"Enemy", "Slot", "None"}) {
-      std::vector<Collider*> want;
-      for (Collider* c : s.physics.OverlapCircleAll(q.centre, q.radius))
-        if (c->gameObject->tag == tag) want.push_back(c);
-      EXPECT_EQ(s.physics.OverlapCircleAll(q.centre, q.radius, Physics::AllLayers, tag), want)
-          << tag << " around " << q.centre.x << "," << q.centre.y << " r " << q.radius;
+  auto check = [&](int round) {
+    for (const auto& q : queries)
+      for (const char* tag : {"Enemy", "Untagged", "None"}) {
+        std::vector<Collider*> want;
+        for (Collider* c : s.physics.OverlapCircleAll(q.centre, q.radius))
+          if (c->gameObject->tag == tag) want.push_back(c);
+        ASSERT_EQ(s.physics.OverlapCircleAll(q.centre, q.radius, Physics::AllLayers, tag), want)
+            << "round " << round << ", " << tag << " around " << q.centre.x << "," << q.centre.y << " r " << q.radius;
+      }
+  };
+  check(0);
+  std::vector<bool> gone(objects.size());
+  std::vector<GameObject*> off{objects[8]};
+  for (int round = 1; round <= 16; ++round) {
+    auto pick = [&] {
+      size_t i;
+      do i = size_t(s.random.Range(0, int(objects.size())));
+      while (gone[i]);
+      return i;
+    };
+    objects[pick()]->transform.SetLocalPosition({s.random.Range(-3.f, 3.f), s.random.Range(-3.f, 3.f), 0});
+    if (round % 2 && !off.empty()) {
+      off.back()->SetActive(true);
+      off.pop_back();
+    } else {
+      off.push_back(objects[pick()]);
+      off.back()->SetActive(false);
     }
+    cols[pick()]->enabled = round % 3 != 0;
+    objects[pick()]->layer = round % 4;
+    switch (round % 4) {
+      case 0:  // re-tagged, from a string and from another object's tag
+        objects[pick()]->tag = round % 8 ? "Enemy" : "None";
+        objects[pick()]->tag = objects[pick()]->tag;
+        break;
+      case 1:
+        make(int(objects.size()) | 1);  // keeps the tag it was made with
+        gone.push_back(false);
+        break;
+      case 2: {
+        size_t i = pick();
+        s.Destroy(objects[i]);
+        gone[i] = true;
+        off.erase(std::remove(off.begin(), off.end(), objects[i]), off.end());
+        break;
+      }
+    }
+    check(round);
+    s.Step(1.f / 60);
+  }
 }
 
 // Contacts with boxes take the box's size through the scale of everything above it.
