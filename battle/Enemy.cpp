@@ -34,6 +34,24 @@ std::vector<Enemy*>& Walkers() {
   return all;
 }
 
+// The bar's share of hit points left in whole percents, as curHp * 100 / maxHp gives it.
+// Late walkers have hit points far past 64 bits, where that is a long multiply and divide
+// on every hit. In doubles the quotient q is off by less than q * 5e-16 (four roundings of
+// at most 2^-53 each), so wherever it lies further than q * 1e-13 from a whole number its
+// floor is the whole-number answer; only so near one are whole numbers asked.
+float WholePercentFill(const ww::BigInteger& hp, const ww::BigInteger& max) {
+  if (hp.Sign() > 0 && max.Sign() > 0) {
+    double q = hp.ToDouble() * 100 / max.ToDouble();
+    double whole = std::floor(q), slack = q * 1e-13;
+    if (q < 1e6 && q - whole > slack && whole + 1 - q > slack) return float(whole) / 100.f;
+    // A tough walker barely scratched, as it is most of the time: a hair from 100, and
+    // which side of it is what its hit points against their maximum say.
+    if (std::fabs(q - 100) <= slack) return (hp >= max ? 100.f : 99.f) / 100.f;
+  }
+  ww::BigInteger percent = hp * ww::BigInteger(100) / max;
+  return percent.ToFloat() / 100.f;
+}
+
 // Enemies with no element have no picture of their own; they wear the ice mouse's pale
 // body, dusted brown, so a plain wave looks plain.
 // The body's colour at rest (a hit flashes it).
@@ -242,8 +260,7 @@ void Enemy::Hit(int colourType, bool halved, ww::BigInteger damage, float scale,
   if (halved) damage = damage / ww::BigInteger(2);
   curHp -= damage;
   if (curHp > ww::BigInteger(0)) {
-    ww::BigInteger percent = curHp * ww::BigInteger(100) / maxHp;
-    if (enemyImage) enemyImage->SetFill(percent.ToFloat() / 100.f);
+    if (enemyImage) enemyImage->SetFill(WholePercentFill(curHp, maxHp));
     Flash();
   } else {
     Die();

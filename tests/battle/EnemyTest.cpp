@@ -1,6 +1,7 @@
 // One walker on the path: how it walks, how a hit lands (halved on its own element), the
 // number it shows, its death and reward, and the house at the path's end.
 #include <functional>
+#include <random>
 #include <utility>
 
 #include "BattleRig.h"
@@ -195,6 +196,38 @@ TEST_F(EnemyTest, BarShowsWholePercentsAndTheLastHitKills) {
   EXPECT_FALSE(e->enemyImage->gameObject->activeSelf());
   EXPECT_EQ(Active("dieEffect"), 1);
   EXPECT_TRUE(gm().aliveEnemies.empty());
+}
+
+// The bar's whole percents from hit points of any size, against the whole-number sum:
+// quotients just under, on and just over every whole percent, and far from any.
+TEST_F(EnemyTest, BarPercentsAreWholeNumbersForHitPointsOfAnySize) {
+  QuietAt(12);
+  Enemy* e = SpawnAt(0, 0, 100, {0, 0, 0});
+  std::mt19937_64 rng(5);
+  int checked = 0;
+  for (const char* digits : {"300", "977", "123456789", "9007199254740993", "340282366920938463463374607431768211457",
+                             "98765432109876543210987654321098765432109876543210"}) {
+    ww::BigInteger max;
+    ASSERT_TRUE(ww::BigInteger::Parse(digits, max));
+    for (int i = 0; i < 80; ++i) {
+      // hit points left: a whole percent of max, one either side of it, or anywhere; and
+      // a walker barely scratched, as the toughest are most of the time
+      ww::BigInteger left = max * ww::BigInteger(int64_t(1 + rng() % 100)) / ww::BigInteger(100);
+      int64_t nudge[] = {0, -1, 1, int64_t(rng() % 1000) - 500};
+      left = left + ww::BigInteger(nudge[i % 4]);
+      if (i % 5 == 4)
+        left = max - ww::BigInteger(int64_t(1 + rng() % 3)) - max / ww::BigInteger(int64_t(1) << (rng() % 62));
+      if (left <= ww::BigInteger(0) || left > max) continue;
+      e->maxHp = max;
+      e->curHp = left + ww::BigInteger(1);
+      e->TakeDamage(1, ww::BigInteger(1), 1);
+      ASSERT_EQ(e->curHp, left);
+      float want = ww::Clamp01((left * ww::BigInteger(100) / max).ToFloat() / 100.f);
+      EXPECT_EQ(e->enemyImage->fillAmount, want) << digits << " left " << left.ToString();
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 300);
 }
 
 // A death pays the drop; the cash boost doubles what is paid, not what the label says.
