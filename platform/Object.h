@@ -63,6 +63,7 @@ class Behaviour : public Component {
   bool listed = false;        // on the scene's list of behaviours of active objects
   bool noUpdate = false;      // its Update is this class's own empty one
   bool updateListed = false;  // on the scene's list of what a frame updates
+  int routines = 0;           // its routines not yet ended, so stopping none costs nothing
   uint64_t order = 0;         // creation order; Update runs in this order
 };
 

@@ -241,6 +241,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine r) {
   e.owner = owner;
   e.h = h;
   e.lastFrame = scene_.time.frameCount;
+  if (owner) ++owner->routines;
   const uint64_t id = e.id;
   Resume(entries_.size() - 1);
   return {id};
@@ -260,8 +261,7 @@ void RoutineScheduler::Stop(RoutineHandle h) {
   if (!h) return;
   Entry* e = FindById(h.id);
   if (!e || e->dead) return;
-  e->dead = true;
-  anyDead_ = true;
+  MarkDead(*e);
   // Stopping the child may sweep this entry away, so what is needed of it is read first.
   const bool running = e->running;
   const uint64_t child = e->kind == WaitState::Child ? e->child : 0;
@@ -269,16 +269,23 @@ void RoutineScheduler::Stop(RoutineHandle h) {
   if (!running) Sweep();
 }
 
+// Every disable asks, and most pooled objects have no routines at all.
 void RoutineScheduler::StopAll(Behaviour* owner) {
+  if (owner && owner->routines == 0) return;
   bool any = false;
   for (auto& e : entries_)
     if (e.owner == owner && !e.dead) {
-      e.dead = true;
+      MarkDead(e);
       any = true;
     }
-  if (!any) return;
+  if (any) Sweep();
+}
+
+void RoutineScheduler::MarkDead(Entry& e) {
+  if (e.dead) return;
+  e.dead = true;
   anyDead_ = true;
-  Sweep();
+  if (e.owner) --e.owner->routines;
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle h) const {
@@ -317,10 +324,7 @@ void RoutineScheduler::Resume(size_t at) {
   e->kind = w.kind;
   e->until = w.until;
   e->child = w.child;
-  if (h.done()) {
-    e->dead = true;
-    anyDead_ = true;
-  }
+  if (h.done()) MarkDead(*e);
 }
 
 bool RoutineScheduler::Due(const Entry& e) const {

@@ -133,6 +133,8 @@ class RoutineScheduler {
   const Entry* FindById(uint64_t id) const;
   void Resume(size_t at);
   bool Due(const Entry& e) const;
+  // Ended: swept once it is not running. Only this marks an entry, so the owner's count stays true.
+  void MarkDead(Entry& e);
   void Sweep();
 
   Scene& scene_;
