@@ -293,9 +293,28 @@ void TweenEngine::Step(float dt, float unscaledDt) {
   // after it, the entry is found again by its index (nothing before the new ones moves
   // until the sweep).
   const size_t n = live_.size();
+  // Most tweens are under way and stay so this frame. Their progress hangs on their own
+  // clocks only, so it is worked out for all of them first, where the divisions overlap,
+  // instead of each one holding up the apply after it. What starts, waits or ends this
+  // frame takes the full walk below, in order.
+  for (size_t i = 0; i < n; ++i) {
+    Live& e = live_[i];
+    e.steady = false;
+    if (e.killed || !e.started) continue;
+    double elapsed = e.elapsed + (e.bornFrame == frame_ ? 0.0 : e.realTime ? unscaledDt : dt);
+    if (e.duration > 0 && elapsed + kTimeSlack < e.duration) {
+      e.elapsed = elapsed;
+      e.progress = float(elapsed / e.duration);
+      e.steady = true;
+    }
+  }
   for (size_t i = 0; i < n && i < live_.size(); ++i) {
     Live* e = &live_[i];
     if (e->killed) continue;
+    if (e->steady) {
+      Apply(*e, e->progress);
+      continue;
+    }
     if (!e->taken) TakeIn(*e);
     // The frame a tween is made in is its time zero: the frame's own seconds passed before
     // it existed.

@@ -178,6 +178,8 @@ class TweenEngine {
     size_t drivenAmong;
     int loops;
     int completedLoops;
+    float progress;  // worked out ahead for a steady tween
+    bool steady;     // under way before this step and after it
     TweenProp prop;
     LoopType loopType;
     bool realTime;

@@ -295,3 +295,41 @@ TEST(FrameOrder, ManyEndedTweensAmongLiveOnesKeepOrderAndCounts) {
   s.Step(kFrame);
   EXPECT_EQ(log, "y");
 }
+
+// Progress is worked out for every running tween before any is applied; a setter that stops
+// a later one must still leave it unapplied, or applied once at its end when completed.
+TEST(FrameOrder, ATweenStoppedByAnEarlierSetterIsNotAppliedAfter) {
+  struct Case {
+    bool complete;
+    std::vector<std::string> frames;
+  };
+  const Case cases[] = {
+      {false, {"ab", "a", "a", "a"}},
+      {true, {"ab", "abB", "a", "a"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.complete ? "killed completing" : "killed");
+    Scene s;
+    GameObject* a = s.CreateObject("a");
+    GameObject* b = s.CreateObject("b");
+    std::string log;
+    int applied = 0;
+    s.tweens
+        .Value(a, 0, 1, 5 * kFrame,
+               [&](float) {
+                 log += 'a';
+                 if (++applied == 2) s.tweens.Kill(b, c.complete);
+               })
+        .SetEase(Ease::Linear);
+    s.tweens.Value(b, 0, 1, 5 * kFrame, [&](float) { log += 'b'; }).SetEase(Ease::Linear).OnComplete([&] {
+      log += 'B';
+    });
+    std::vector<std::string> frames;
+    for (int i = 0; i < 4; ++i) {
+      s.Step(kFrame);
+      frames.push_back(std::exchange(log, {}));
+    }
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_FALSE(s.tweens.IsTweening(b));
+  }
+}
