@@ -302,7 +302,7 @@ int RoutineScheduler::Count() const {
 void RoutineScheduler::Resume(size_t at) {
   Entry* e = &entries_[at];
   const uint64_t id = e->id;
-  const Routine::Handle h = e->h;
+  Routine::Handle h = e->h;  // not const: some libraries resume only through a mutable handle
   e->running = true;
   e->lastFrame = scene_.time.frameCount;
   e->kind = WaitState::None;
